@@ -1,0 +1,126 @@
+#include "TextRoutines.h"
+
+#include <charconv>
+
+namespace mirtovan {
+
+std::string ExtractField(std::string_view text, char separator, int n) {
+    std::string field;
+    int counter = 1;
+    for (char c : text) {
+        if (c == separator)
+            ++counter;
+        else if (counter == n)
+            field += c;
+        else if (counter > n)
+            break;
+    }
+    return field;
+}
+
+std::string Trim(std::string_view text) {
+    auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+    return std::string(text.substr(first, last - first));
+}
+
+char UpperChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'a' && u <= 'z')
+        return static_cast<char>(u - 0x20);
+    if (u >= 0xE0 && u <= 0xFE && u != 0xF7)
+        return static_cast<char>(u - 0x20);
+    switch (u) {
+    case 0x9A: return static_cast<char>(0x8A);
+    case 0x9C: return static_cast<char>(0x8C);
+    case 0x9E: return static_cast<char>(0x8E);
+    case 0xFF: return static_cast<char>(0x9F);
+    default: return c;
+    }
+}
+
+char LowerChar(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 'A' && u <= 'Z')
+        return static_cast<char>(u + 0x20);
+    if (u >= 0xC0 && u <= 0xDE && u != 0xD7)
+        return static_cast<char>(u + 0x20);
+    switch (u) {
+    case 0x8A: return static_cast<char>(0x9A);
+    case 0x8C: return static_cast<char>(0x9C);
+    case 0x8E: return static_cast<char>(0x9E);
+    case 0x9F: return static_cast<char>(0xFF);
+    default: return c;
+    }
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        c = UpperChar(c);
+    return result;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerChar(a[i]) != LowerChar(b[i]))
+            return false;
+    return true;
+}
+
+std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::size_t start) {
+    if (pattern.empty() || pattern.size() > text.size())
+        return std::string::npos;
+    const char first = LowerChar(pattern.front());
+    for (std::size_t i = start; i + pattern.size() <= text.size(); ++i)
+        if (LowerChar(text[i]) == first && SameText(text.substr(i, pattern.size()), pattern))
+            return i;
+    return std::string::npos;
+}
+
+std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern, std::string_view replacement) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t at = FindNoCase(text, pattern); at != std::string::npos;
+         at = FindNoCase(text, pattern, from)) {
+        result.append(text.substr(from, at - from));
+        result.append(replacement);
+        from = at + pattern.size();
+    }
+    result.append(text.substr(from));
+    return result;
+}
+
+bool TryParseInt(std::string_view text, int& value) {
+    if (text.empty())
+        return false;
+    std::size_t start = 0;
+    bool negative = false;
+    if (text[0] == '+' || text[0] == '-') {
+        negative = text[0] == '-';
+        start = 1;
+    }
+    if (start == text.size())
+        return false;
+    long long parsed = 0;
+    const char* begin = text.data() + start;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(begin, end, parsed);
+    if (error != std::errc() || stop != end)
+        return false;
+    parsed = negative ? -parsed : parsed;
+    if (parsed < INT32_MIN || parsed > INT32_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+} // namespace mirtovan

@@ -1,0 +1,28 @@
+#include "MessageBox.h"
+
+#include <iostream>
+
+namespace mirtovan {
+namespace {
+
+void WriteToStandardError(MessageIcon icon, const std::string& text) {
+    const char* kind = icon == MessageIcon::Warning ? "warning" : icon == MessageIcon::Error ? "error" : "info";
+    std::cerr << "mirtovan " << kind << ": " << text << '\n';
+}
+
+MessageBoxFunction& CurrentFunction() {
+    static MessageBoxFunction function = WriteToStandardError;
+    return function;
+}
+
+} // namespace
+
+void ShowMessage(MessageIcon icon, const std::string& text) { CurrentFunction()(icon, text); }
+
+MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function) {
+    MessageBoxFunction previous = std::move(CurrentFunction());
+    CurrentFunction() = function ? std::move(function) : MessageBoxFunction(WriteToStandardError);
+    return previous;
+}
+
+} // namespace mirtovan

@@ -1,0 +1,52 @@
+#include "TextRoutines.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirtovan;
+
+TEST(ExtractField, TableOfCases) {
+    struct Case {
+        const char* text;
+        char separator;
+        int n;
+        const char* expected;
+    } cases[] = {
+        {"a|b|c", '|', 1, "a"},      {"a|b|c", '|', 3, "c"},      {"a|b|c", '|', 4, ""},
+        {"a|b|c", '|', 0, ""},       {"a|b|c", '|', -1, ""},      {"a||c", '|', 2, ""},
+        {"a||c", '|', 3, "c"},       {"|a", '|', 1, ""},          {"a|", '|', 2, ""},
+        {"", '|', 1, ""},            {"Hadith~12", '~', 2, "12"}, {"003 : 077", ':', 1, "003 "},
+        {"003 : 077", ':', 2, " 077"}, {"Home", '~', 1, "Home"},  {"Home", '~', 2, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExtractField(c.text, c.separator, c.n), c.expected) << c.text << " n=" << c.n;
+}
+
+TEST(TextRoutines, TrimRemovesBlanksAndControlCharactersOnly) {
+    EXPECT_EQ(Trim("  \t a b \r\n"), "a b");
+    EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(Trim(""), "");
+}
+
+TEST(TextRoutines, CaseFoldingCoversWindows1252Letters) {
+    EXPECT_EQ(UpperCase("prayer \xe9\xff\x9a"), "PRAYER \xc9\x9f\x8a");
+    EXPECT_TRUE(SameText("Index", "iNDEX"));
+    EXPECT_FALSE(SameText("index", "index1"));
+    EXPECT_EQ(UpperChar('\xf7'), '\xf7'); // division sign has no case
+}
+
+TEST(TextRoutines, ReplaceAllNoCase) {
+    EXPECT_EQ(ReplaceAllNoCase("<P>a</p><p>", "<p>", "[]"), "[]a</p>[]");
+    EXPECT_EQ(ReplaceAllNoCase("aaa", "aa", "a"), "aa"); // no rescan of replaced text
+    EXPECT_EQ(ReplaceAllNoCase("abc", "", "x"), "abc");
+    EXPECT_EQ(ReplaceAllNoCase("res://X RES://y", "res://", "res:///p/"), "res:///p/X res:///p/y");
+}
+
+TEST(TextRoutines, TryParseInt) {
+    int v = 0;
+    EXPECT_TRUE(TryParseInt("077", v));
+    EXPECT_EQ(v, 77);
+    EXPECT_TRUE(TryParseInt("-3", v));
+    EXPECT_EQ(v, -3);
+    for (const char* bad : {"", "-", "1a", " 1", "1 ", "99999999999", "0x1"})
+        EXPECT_FALSE(TryParseInt(bad, v)) << bad;
+}
