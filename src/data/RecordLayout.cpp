@@ -1,0 +1,54 @@
+#include "RecordLayout.h"
+
+namespace mirtovan {
+namespace {
+
+template <std::size_t N> std::array<std::string, N> SplitInto(std::string_view line) {
+    std::array<std::string, N> fields;
+    std::string_view remainder = line;
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        const std::size_t bar = remainder.find('|');
+        if (bar == std::string_view::npos)
+            break; // no separator left: the middle fields stay empty and the remainder whole
+        fields[i] = remainder.substr(0, bar);
+        remainder.remove_prefix(bar + 1);
+    }
+    fields[N - 1] = remainder;
+    return fields;
+}
+
+template <std::size_t N> std::vector<std::string> ToVector(std::array<std::string, N>&& fields) {
+    return {std::make_move_iterator(fields.begin()), std::make_move_iterator(fields.end())};
+}
+
+} // namespace
+
+std::array<std::string, 3> SplitRecord3(std::string_view line) {
+    return SplitInto<3>(line);
+}
+std::array<std::string, 4> SplitRecord4(std::string_view line) {
+    return SplitInto<4>(line);
+}
+std::array<std::string, 5> SplitRecord5(std::string_view line) {
+    return SplitInto<5>(line);
+}
+
+std::vector<std::string> SplitRecord(CollectionId id, std::string_view line) {
+    if (!IsCollection(id))
+        return {};
+    return FindCollection(id)->RecordFields == 4 ? ToVector(SplitRecord4(line))
+                                                 : ToVector(SplitRecord5(line));
+}
+
+std::string HadithKey(CollectionId id, const std::vector<std::string>& fields) {
+    if (!IsCollection(id))
+        return {};
+    const CollectionInfo& info = *FindCollection(id);
+    auto field = [&fields](int n) {
+        const auto index = static_cast<std::size_t>(n - 1);
+        return index < fields.size() ? fields[index] : std::string();
+    };
+    return field(info.KeyUnitField) + " : " + field(info.KeyNumberField);
+}
+
+} // namespace mirtovan

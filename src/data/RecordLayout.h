@@ -1,0 +1,27 @@
+#pragma once
+// Hadith records: one line of a book page, fields separated by "|", the last field taking the rest of the
+// line.
+
+#include "CollectionCatalogue.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirtovan {
+
+// Splits a line into N fields. Fields 1 to N - 1 are taken in turn before the next "|" (empty once no "|" is
+// left); field N is whatever remains, "|" characters included. Never fails.
+std::array<std::string, 3> SplitRecord3(std::string_view line);
+std::array<std::string, 4> SplitRecord4(std::string_view line);
+std::array<std::string, 5> SplitRecord5(std::string_view line);
+
+// The record split into the collection's number of fields (4 or 5); empty for an id outside 1..7.
+std::vector<std::string> SplitRecord(CollectionId id, std::string_view line);
+
+// The record's hadith key: its unit field, " : " and its number field, as the record stores them
+// (for example "003 : 077"). Empty for an id outside 1..7; a missing field counts as empty.
+std::string HadithKey(CollectionId id, const std::vector<std::string>& fields);
+
+} // namespace mirtovan
