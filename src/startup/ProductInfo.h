@@ -1,0 +1,19 @@
+#pragma once
+// The product's fixed names: the registry key the installer writes, the resource library's file name, the
+// title, the version and the maker's web address. Every other file takes them from here.
+
+#include <string_view>
+
+namespace mirtovan {
+
+inline constexpr std::string_view ApplicationTitle = "Mirtovan";
+inline constexpr std::string_view VersionText = "Version 1.0";
+inline constexpr std::string_view MakerWebAddress = "www.velkarin.example";
+
+// The product's registry key under HKEY_LOCAL_MACHINE. The leading backslash makes it absolute.
+inline constexpr std::string_view ProductKey = "\\Software\\Velkarin Solutions\\Mirtovan\\";
+
+// The resource library in the install folder: pages, style sheet and pictures.
+inline constexpr std::string_view ResourceLibraryFile = "QorvRes32.dll";
+
+} // namespace mirtovan

@@ -1,0 +1,77 @@
+#include "Crc32.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+using namespace mirtovan;
+using mirtovan::testing::TempFolder;
+
+namespace {
+
+// zlib's CRC-32 of a file, through the system's Python.
+std::uint32_t ZlibCrc32(const std::string& fileName) {
+    const std::string command =
+        "/usr/bin/python3 -c 'import sys, zlib; print(zlib.crc32(open(sys.argv[1], \"rb\").read()))' '" +
+        fileName + "'";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        throw std::runtime_error("cannot run python3");
+    unsigned long value = 0;
+    const int read = std::fscanf(pipe, "%lu", &value);
+    if (pclose(pipe) != 0 || read != 1)
+        throw std::runtime_error("python3 failed on " + fileName);
+    return static_cast<std::uint32_t>(value);
+}
+
+std::string RandomBytes(std::size_t size, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(byte(generator));
+    return bytes;
+}
+
+} // namespace
+
+TEST(FileCrc32, EqualsZlibOnRandomFilesOfSeveralSizes) {
+    TempFolder folder;
+    // Sizes around the read chunk (64 KiB) and a file of several chunks.
+    for (std::size_t size : {0u, 1u, 7u, 1000u, 65535u, 65536u, 65537u, 1048576u + 13u}) {
+        const std::string file = folder.WriteFile("random" + std::to_string(size), RandomBytes(size, size + 1));
+        EXPECT_EQ(FileCrc32(file), ZlibCrc32(file)) << "size " << size;
+    }
+}
+
+TEST(FileCrc32, KnownValues) {
+    TempFolder folder;
+    EXPECT_EQ(FileCrc32(folder.WriteFile("check", "123456789")), 0xCBF43926u);
+    EXPECT_EQ(FileCrc32(folder.WriteFile("empty", "")), 0u);
+    EXPECT_EQ(TryFileCrc32(folder.File("empty")), 0u); // an empty file reads fine and has CRC 0
+}
+
+TEST(FileCrc32, UnreadableFileGivesZero) {
+    TempFolder folder;
+    EXPECT_EQ(FileCrc32(folder.File("missing")), 0u);
+    EXPECT_FALSE(TryFileCrc32(folder.File("missing")));
+    EXPECT_EQ(FileCrc32(folder.Path.string()), 0u); // a folder opens but cannot be read
+    EXPECT_FALSE(TryFileCrc32(folder.Path.string()));
+}
+
+TEST(Crc32Update, EmptyBufferLeavesCrcUnchangedAndPassesChain) {
+    std::uint32_t crc = 0x12345678u;
+    Crc32Update("", 0, crc);
+    EXPECT_EQ(crc, 0x12345678u);
+
+    std::uint32_t whole = 0xFFFFFFFFu;
+    Crc32Update("123456789", 9, whole);
+    std::uint32_t pieces = 0xFFFFFFFFu;
+    Crc32Update("1234", 4, pieces);
+    Crc32Update("56789", 5, pieces);
+    EXPECT_EQ(pieces, whole);
+    EXPECT_EQ(~whole, 0xCBF43926u);
+}
