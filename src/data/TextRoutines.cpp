@@ -1,6 +1,7 @@
 #include "TextRoutines.h"
 
 #include <charconv>
+#include <limits>
 
 namespace mirtovan {
 
@@ -108,7 +109,8 @@ bool TryParseInt(std::string_view text, int& value) {
         negative = text[0] == '-';
         start = 1;
     }
-    if (start == text.size())
+    // from_chars accepts a minus sign of its own, so a second sign ("--5", "+-5") must be refused here.
+    if (start == text.size() || text[start] < '0' || text[start] > '9')
         return false;
     long long parsed = 0;
     const char* begin = text.data() + start;
@@ -117,7 +119,7 @@ bool TryParseInt(std::string_view text, int& value) {
     if (error != std::errc() || stop != end)
         return false;
     parsed = negative ? -parsed : parsed;
-    if (parsed < INT32_MIN || parsed > INT32_MAX)
+    if (parsed < std::numeric_limits<int>::min() || parsed > std::numeric_limits<int>::max())
         return false;
     value = static_cast<int>(parsed);
     return true;

@@ -47,6 +47,11 @@ TEST(TextRoutines, TryParseInt) {
     EXPECT_EQ(v, 77);
     EXPECT_TRUE(TryParseInt("-3", v));
     EXPECT_EQ(v, -3);
-    for (const char* bad : {"", "-", "1a", " 1", "1 ", "99999999999", "0x1"})
+    EXPECT_TRUE(TryParseInt("+7", v));
+    EXPECT_EQ(v, 7);
+    EXPECT_TRUE(TryParseInt("-2147483648", v));
+    EXPECT_EQ(v, -2147483647 - 1);
+    for (const char* bad :
+         {"", "-", "1a", " 1", "1 ", "99999999999", "0x1", "--5", "+-5", "-+5", "2147483648"})
         EXPECT_FALSE(TryParseInt(bad, v)) << bad;
 }
