@@ -1,0 +1,26 @@
+#pragma once
+// Chapter and section titles looked up in a collection's index page (a line list loaded by LoadIndexPage).
+
+#include "CollectionCatalogue.h"
+#include "LineList.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirtovan {
+
+// The title of chapter or section k is line k - 1. Fails (nullopt) when the number field is not a decimal
+// integer or names no line (k below 1 or beyond the last line); the caller reports that in its own words.
+std::optional<std::string> NumberedIndexTitle(const LineList& indexLines, std::string_view numberField);
+
+// The title from the first line "name=title" whose name equals the field without regard to case. The name is
+// everything before the line's first "=", blanks included; a line without "=" names nothing. Empty when no
+// line matches, which is not a failure.
+std::string NamedIndexTitle(const LineList& indexLines, std::string_view nameField);
+
+// The title of a record's chapter or section by the collection's kind of index page, given the record's
+// chapter or section field. nullopt on failure, and for a collection that keeps no titles in index pages.
+std::optional<std::string> IndexTitle(CollectionId id, const LineList& indexLines, std::string_view keyField);
+
+} // namespace mirtovan

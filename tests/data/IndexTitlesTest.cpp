@@ -1,0 +1,52 @@
+#include "IndexTitles.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirtovan;
+
+TEST(IndexTitles, NumberedTitleIsLineKMinusOne) {
+    const LineList index{"First chapter", "", "Third chapter"};
+    struct Case {
+        const char* field;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"1", "First chapter"}, {"001", "First chapter"}, {"0003", "Third chapter"}, {"2", ""},
+        {"4", std::nullopt},    {"0", std::nullopt},      {"-1", std::nullopt},      {"", std::nullopt},
+        {"x", std::nullopt},    {" 1", std::nullopt},     {"1a", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberedIndexTitle(index, c.field), c.expected) << '"' << c.field << '"';
+    EXPECT_EQ(NumberedIndexTitle({}, "1"), std::nullopt);
+}
+
+TEST(IndexTitles, NamedTitleComparesNamesWithoutRegardToCase) {
+    const LineList index{"no separator here",
+                         "12a=Purity",
+                         "12A=Second of the same name",
+                         "12b=a=b",
+                         " 13=Blank before",
+                         "Ab\xc9=Accented",
+                         "14=",
+                         "=Nameless"};
+    struct Case {
+        const char* field;
+        const char* expected;
+    } cases[] = {
+        {"12a", "Purity"},         {"12A", "Purity"},      {"12b", "a=b"}, {"13", ""},
+        {" 13", "Blank before"},   {"ab\xe9", "Accented"}, {"14", ""},     {"15", ""},
+        {"no separator here", ""}, {"", "Nameless"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamedIndexTitle(index, c.field), c.expected) << '"' << c.field << '"';
+}
+
+TEST(IndexTitles, DispatchFollowsTheCollectionsIndexKind) {
+    const LineList numbered{"One", "Two"};
+    EXPECT_EQ(IndexTitle(ShahiMuslim, numbered, "02"), "Two");
+    EXPECT_EQ(IndexTitle(MaliksMuwatta, numbered, "001"), "One");
+    EXPECT_EQ(IndexTitle(MaliksMuwatta, numbered, "3"), std::nullopt);
+    EXPECT_EQ(IndexTitle(AbuDawud, {"7=Seven"}, "7"), "Seven");
+    EXPECT_EQ(IndexTitle(AbuDawud, {"7=Seven"}, "8"), "");
+    for (CollectionId id : {NoCollectionId, ShahiBukhari, ShamaailTirmidhi, FiqhUsSunnah, Extras, 8})
+        EXPECT_EQ(IndexTitle(id, numbered, "1"), std::nullopt) << id;
+}
