@@ -1,0 +1,18 @@
+#pragma once
+// Plain-text forms of a record's HTML, for the export file and e-mail.
+
+#include <string>
+#include <string_view>
+
+namespace mirtovan {
+
+// Replaces the paragraph, line-break and list tags by line breaks and drops underline and gray-font tags,
+// tags compared without regard to case. The red marker highlight is dropped whole only when the marker,
+// trimmed, is not empty; otherwise its "</font>" goes with the other font ends and "<b><font color="red">"
+// stays. Nothing else is touched: no other markup is removed and no entity decoded.
+std::string HtmlToPlainText(std::string_view html, std::string_view marker);
+
+// The character repeated count + 1 times (one more than a heading's length); empty when count is negative.
+std::string RepeatChar(int count, char c);
+
+} // namespace mirtovan
