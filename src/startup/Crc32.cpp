@@ -51,6 +51,8 @@ std::optional<std::uint32_t> TryFileCrc32(const std::string& fileName) {
     return ~crc;
 }
 
-std::uint32_t FileCrc32(const std::string& fileName) { return TryFileCrc32(fileName).value_or(0); }
+std::uint32_t FileCrc32(const std::string& fileName) {
+    return TryFileCrc32(fileName).value_or(0);
+}
 
 } // namespace mirtovan

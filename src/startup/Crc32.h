@@ -9,7 +9,8 @@
 
 namespace mirtovan {
 
-// One table-driven pass over a buffer, with no initial or final inversion. A length of 0 leaves crc unchanged.
+// One table-driven pass over a buffer, with no initial or final inversion. A length of 0 leaves crc
+// unchanged.
 void Crc32Update(const void* buffer, std::size_t length, std::uint32_t& crc);
 
 // The CRC-32 of the whole file, read in chunks; nullopt when the file cannot be opened or read.

@@ -12,7 +12,9 @@ namespace {
 const std::string LineBreak = "\r\n";
 const std::string WarningLine = "Warning : Unable to run application.";
 
-std::string MakerAddressInBrackets() { return "(" + std::string(MakerWebAddress) + ")"; }
+std::string MakerAddressInBrackets() {
+    return "(" + std::string(MakerWebAddress) + ")";
+}
 
 bool IsExistingFile(const std::string& fileName) {
     std::error_code error;
@@ -45,7 +47,8 @@ std::string InstallationMessage(InstallationCheckResult result) {
         return {};
     case InstallationCheckResult::PathMissing:
         return WarningLine + LineBreak + LineBreak +
-               "Reason : The main path for the application cannot be found. Please re-install the application" +
+               "Reason : The main path for the application cannot be found. Please re-install the "
+               "application" +
                LineBreak + "using the original setup files provided by velkarin solutions. " +
                MakerAddressInBrackets();
     case InstallationCheckResult::ChecksumMismatch:
@@ -55,9 +58,9 @@ std::string InstallationMessage(InstallationCheckResult result) {
                LineBreak + "the application using the original setup files provided by velkarin solutions. " +
                MakerAddressInBrackets();
     case InstallationCheckResult::LibraryMissing:
-        return WarningLine + LineBreak + LineBreak + "Reason : The file '" + std::string(ResourceLibraryFile) +
-               "' cannot be found. Please make sure you have this file" + LineBreak +
-               "present in the directory you have installed this application.";
+        return WarningLine + LineBreak + LineBreak + "Reason : The file '" +
+               std::string(ResourceLibraryFile) + "' cannot be found. Please make sure you have this file" +
+               LineBreak + "present in the directory you have installed this application.";
     }
     return {};
 }

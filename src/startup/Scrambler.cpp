@@ -8,7 +8,9 @@ std::uint16_t NextRegister(std::uint16_t key, unsigned char scrambled) {
                                       ScramblerIncrement);
 }
 
-unsigned char HighByte(std::uint16_t key) { return static_cast<unsigned char>(key >> 8); }
+unsigned char HighByte(std::uint16_t key) {
+    return static_cast<unsigned char>(key >> 8);
+}
 
 } // namespace
 

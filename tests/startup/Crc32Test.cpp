@@ -42,7 +42,8 @@ TEST(FileCrc32, EqualsZlibOnRandomFilesOfSeveralSizes) {
     TempFolder folder;
     // Sizes around the read chunk (64 KiB) and a file of several chunks.
     for (std::size_t size : {0u, 1u, 7u, 1000u, 65535u, 65536u, 65537u, 1048576u + 13u}) {
-        const std::string file = folder.WriteFile("random" + std::to_string(size), RandomBytes(size, size + 1));
+        const std::string file =
+            folder.WriteFile("random" + std::to_string(size), RandomBytes(size, size + 1));
         EXPECT_EQ(FileCrc32(file), ZlibCrc32(file)) << "size " << size;
     }
 }

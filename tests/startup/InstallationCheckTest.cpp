@@ -1,5 +1,5 @@
-#include "Crc32.h"
 #include "InstallationCheck.h"
+#include "Crc32.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,11 +82,12 @@ TEST_F(InstallationCheckTest, UnreadableLibraryIsRefusedEvenAgainstZero) {
 
 TEST(InstallationMessage, ExactTexts) {
     EXPECT_EQ(InstallationMessage(InstallationCheckResult::Ok), "");
-    EXPECT_EQ(InstallationMessage(InstallationCheckResult::PathMissing),
-              "Warning : Unable to run application.\r\n"
-              "\r\n"
-              "Reason : The main path for the application cannot be found. Please re-install the application\r\n"
-              "using the original setup files provided by velkarin solutions. (www.velkarin.example)");
+    EXPECT_EQ(
+        InstallationMessage(InstallationCheckResult::PathMissing),
+        "Warning : Unable to run application.\r\n"
+        "\r\n"
+        "Reason : The main path for the application cannot be found. Please re-install the application\r\n"
+        "using the original setup files provided by velkarin solutions. (www.velkarin.example)");
     EXPECT_EQ(InstallationMessage(InstallationCheckResult::ChecksumMismatch),
               "Warning : Unable to run application.\r\n"
               "\r\n"

@@ -8,7 +8,8 @@ TEST(Scrambler, UnscrambleKeepsTheLengthAndInvertsScramble) {
     std::string everyByte;
     for (int b = 0; b < 256; ++b)
         everyByte += static_cast<char>(b);
-    for (const std::string& plain : {std::string(), std::string("Mirtovan|3421780012|Version 1.0"), everyByte}) {
+    for (const std::string& plain :
+         {std::string(), std::string("Mirtovan|3421780012|Version 1.0"), everyByte}) {
         for (std::uint16_t seed : {ScramblerSeed, std::uint16_t(0), std::uint16_t(0xFFFF)}) {
             const std::string scrambled = Scramble(plain, seed);
             EXPECT_EQ(scrambled.size(), plain.size());
