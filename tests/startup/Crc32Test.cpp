@@ -1,5 +1,5 @@
 #include "Crc32.h"
-#include "TempFolder.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <random>
 
 using namespace mirtovan;
-using mirtovan::testing::TempFolder;
+using mirtovan::testing::TemporaryDirectory;
 
 namespace {
 
@@ -39,28 +39,27 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
 } // namespace
 
 TEST(FileCrc32, EqualsZlibOnRandomFilesOfSeveralSizes) {
-    TempFolder folder;
+    TemporaryDirectory folder;
     // Sizes around the read chunk (64 KiB) and a file of several chunks.
     for (std::size_t size : {0u, 1u, 7u, 1000u, 65535u, 65536u, 65537u, 1048576u + 13u}) {
-        const std::string file =
-            folder.WriteFile("random" + std::to_string(size), RandomBytes(size, size + 1));
+        const std::string file = folder.Write("random" + std::to_string(size), RandomBytes(size, size + 1));
         EXPECT_EQ(FileCrc32(file), ZlibCrc32(file)) << "size " << size;
     }
 }
 
 TEST(FileCrc32, KnownValues) {
-    TempFolder folder;
-    EXPECT_EQ(FileCrc32(folder.WriteFile("check", "123456789")), 0xCBF43926u);
-    EXPECT_EQ(FileCrc32(folder.WriteFile("empty", "")), 0u);
-    EXPECT_EQ(TryFileCrc32(folder.File("empty")), 0u); // an empty file reads fine and has CRC 0
+    TemporaryDirectory folder;
+    EXPECT_EQ(FileCrc32(folder.Write("check", "123456789")), 0xCBF43926u);
+    EXPECT_EQ(FileCrc32(folder.Write("empty", "")), 0u);
+    EXPECT_EQ(TryFileCrc32((folder.Path() / "empty").string()), 0u); // an empty file reads fine and has CRC 0
 }
 
 TEST(FileCrc32, UnreadableFileGivesZero) {
-    TempFolder folder;
-    EXPECT_EQ(FileCrc32(folder.File("missing")), 0u);
-    EXPECT_FALSE(TryFileCrc32(folder.File("missing")));
-    EXPECT_EQ(FileCrc32(folder.Path.string()), 0u); // a folder opens but cannot be read
-    EXPECT_FALSE(TryFileCrc32(folder.Path.string()));
+    TemporaryDirectory folder;
+    EXPECT_EQ(FileCrc32((folder.Path() / "missing").string()), 0u);
+    EXPECT_FALSE(TryFileCrc32((folder.Path() / "missing").string()));
+    EXPECT_EQ(FileCrc32(folder.Path().string()), 0u); // a folder opens but cannot be read
+    EXPECT_FALSE(TryFileCrc32(folder.Path().string()));
 }
 
 TEST(Crc32Update, EmptyBufferLeavesCrcUnchangedAndPassesChain) {

@@ -1,13 +1,13 @@
 #include "InstallationCheck.h"
 #include "Crc32.h"
-#include "TempFolder.h"
+#include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 using namespace mirtovan;
-using mirtovan::testing::TempFolder;
+using mirtovan::testing::TemporaryDirectory;
 
 namespace {
 
@@ -15,11 +15,12 @@ using Result = InstallationCheckResult;
 
 class InstallationCheckTest : public ::testing::Test {
 protected:
-    std::string InstallFolder() const { return folder.Path.string(); }
-    void WriteLibrary(const std::string& bytes) const { folder.WriteFile("QorvRes32.dll", bytes); }
-    std::string LibraryCrc() const { return std::to_string(FileCrc32(folder.File("QorvRes32.dll"))); }
+    std::string InstallFolder() const { return folder.Path().string(); }
+    std::string Library() const { return (folder.Path() / "QorvRes32.dll").string(); }
+    void WriteLibrary(const std::string& bytes) const { folder.Write("QorvRes32.dll", bytes); }
+    std::string LibraryCrc() const { return std::to_string(FileCrc32(Library())); }
 
-    TempFolder folder;
+    TemporaryDirectory folder;
 };
 
 } // namespace
@@ -68,15 +69,15 @@ TEST_F(InstallationCheckTest, ChangedLibraryIsRefused) {
 }
 
 TEST_F(InstallationCheckTest, LibraryThatIsAFolderIsMissing) {
-    std::filesystem::create_directory(folder.File("QorvRes32.dll"));
+    std::filesystem::create_directory(Library());
     EXPECT_EQ(CheckInstallation(InstallFolder(), "|0|"), Result::LibraryMissing);
 }
 
 TEST_F(InstallationCheckTest, UnreadableLibraryIsRefusedEvenAgainstZero) {
     // A file that opens but fails every read, for any user: this process's memory, read from address 0.
-    std::filesystem::create_symlink("/proc/self/mem", folder.File("QorvRes32.dll"));
-    ASSERT_TRUE(std::filesystem::is_regular_file(folder.File("QorvRes32.dll")));
-    EXPECT_EQ(FileCrc32(folder.File("QorvRes32.dll")), 0u);
+    std::filesystem::create_symlink("/proc/self/mem", Library());
+    ASSERT_TRUE(std::filesystem::is_regular_file(Library()));
+    EXPECT_EQ(FileCrc32(Library()), 0u);
     EXPECT_EQ(CheckInstallation(InstallFolder(), "|0|"), Result::ChecksumMismatch);
 }
 
