@@ -1,0 +1,122 @@
+// Runs the real mirtovan-install and reads what it recorded the way start-up does.
+
+#include "InstallationCheck.h"
+#include "TAMReg.h"
+#include "TemporaryDirectory.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace mirtovan;
+using mirtovan::testing::TemporaryDirectory;
+
+namespace {
+
+struct ToolRun {
+    int ExitCode = -1;
+    std::string Output;
+    std::string Errors;
+};
+
+class InstallerToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(Install());
+        std::filesystem::create_directories(folder.Path() / "work");
+    }
+
+    std::string Install() const { return (folder.Path() / "opt" / "mirtovan").string(); }
+    QString Registry() const { return QString::fromStdString((folder.Path() / "registry").string()); }
+
+    ToolRun Run(const QStringList& arguments, const QProcessEnvironment& environment = {}) const {
+        QProcess process;
+        process.setWorkingDirectory(QString::fromStdString((folder.Path() / "work").string()));
+        if (!environment.isEmpty())
+            process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(INSTALLER_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    // Start-up's reads and check, through the settings component, on the registry folder.
+    InstallationCheckResult CheckAsStartUp(std::string* path = nullptr) const {
+        const QByteArray saved = qgetenv("MIRTOVAN_REGISTRY_DIR");
+        const bool wasSet = qEnvironmentVariableIsSet("MIRTOVAN_REGISTRY_DIR");
+        qputenv("MIRTOVAN_REGISTRY_DIR", Registry().toLocal8Bit());
+        TAMReg reg;
+        reg.SetRootKey(TRootKey::HKeyLocalMachine);
+        reg.SetSubKey("");
+        reg.SetActive(true);
+        const std::string pathValue = reg.ReadValue("Path");
+        const std::string resourceId = reg.ReadScrambledValue("ResourceID");
+        reg.SetActive(false);
+        if (wasSet)
+            qputenv("MIRTOVAN_REGISTRY_DIR", saved);
+        else
+            qunsetenv("MIRTOVAN_REGISTRY_DIR");
+        if (path)
+            *path = pathValue;
+        return CheckInstallation(pathValue, resourceId);
+    }
+
+    TemporaryDirectory folder;
+};
+
+} // namespace
+
+TEST_F(InstallerToolTest, RecordsTheFolderSoThatStartUpPassesUntilTheLibraryChanges) {
+    folder.Write("opt/mirtovan/QorvRes32.dll", "MZ resource library");
+    folder.Write("opt/mirtovan/Bukhari32.dll", "MZ collection");
+    // A relative folder with a trailing "/" and a ".." part is recorded absolute and plain.
+    const ToolRun run = Run({"--registry-dir", Registry(), "../opt/./mirtovan/"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors;
+    EXPECT_NE(run.Output.find("Path = " + Install() + "\n"), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("Bukhari32.dll"), std::string::npos) << run.Output;
+
+    std::string path;
+    EXPECT_EQ(CheckAsStartUp(&path), InstallationCheckResult::Ok);
+    EXPECT_EQ(path, Install());
+
+    folder.Write("opt/mirtovan/QorvRes32.dll", "MZ resource librarY");
+    EXPECT_EQ(CheckAsStartUp(), InstallationCheckResult::ChecksumMismatch);
+    ASSERT_EQ(Run({"--registry-dir", Registry(), QString::fromStdString(Install())}).ExitCode, 0);
+    EXPECT_EQ(CheckAsStartUp(), InstallationCheckResult::Ok);
+}
+
+TEST_F(InstallerToolTest, WithoutRegistryDirUsesTheEnvironment) {
+    folder.Write("opt/mirtovan/QorvRes32.dll", "");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("MIRTOVAN_REGISTRY_DIR", Registry());
+    ASSERT_EQ(Run({QString::fromStdString(Install())}, environment).ExitCode, 0);
+    EXPECT_EQ(CheckAsStartUp(), InstallationCheckResult::Ok);
+}
+
+TEST_F(InstallerToolTest, RefusesAndRecordsNothing) {
+    folder.Write("opt/mirtovan/Bukhari32.dll", "MZ collection");
+    std::filesystem::create_directories(folder.Path() / "opt" / "mirtovan" / "sub" / "QorvRes32.dll");
+    const struct {
+        QStringList arguments;
+        std::string message;
+    } cases[] = {
+        {{"--registry-dir", Registry(), QString::fromStdString(Install())}, "holds no QorvRes32.dll"},
+        {{"--registry-dir", Registry(), QString::fromStdString(Install() + "/sub")},
+         "holds no QorvRes32.dll"},
+        {{"--registry-dir", Registry(), QString::fromStdString(Install() + "/missing")}, "is not a folder"},
+        {{}, "usage:"},
+        {{"--registry-dir", Registry()}, "usage:"},
+        {{"--bogus", QString::fromStdString(Install())}, "usage:"},
+        {{QString::fromStdString(Install()), QString::fromStdString(Install())}, "usage:"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = Run(c.arguments);
+        EXPECT_EQ(run.ExitCode, 1) << c.message;
+        EXPECT_NE(run.Errors.find(c.message), std::string::npos) << run.Errors;
+    }
+    EXPECT_FALSE(QFile::exists(Registry() + "/HKEY_LOCAL_MACHINE.ini"));
+    EXPECT_EQ(CheckAsStartUp(), InstallationCheckResult::PathMissing);
+}
