@@ -1,4 +1,5 @@
 #include "RegistryHive.h"
+#include "ScopedEnvironmentVariable.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,33 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 
 using namespace mirtovan;
+using mirtovan::testing::ScopedEnvironmentVariable;
 
 namespace {
-
-const char* const LocationVariables[] = {"MIRTOVAN_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
 
 // Each test starts with the location variables unset and gets them back afterwards.
 class RegistryHiveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(temp.isValid());
-        for (const char* name : LocationVariables) {
-            if (qEnvironmentVariableIsSet(name))
-                saved[name] = qgetenv(name);
-            qunsetenv(name);
-        }
-    }
-    void TearDown() override {
-        for (const char* name : LocationVariables) {
-            qunsetenv(name);
-            if (saved.count(name))
-                qputenv(name, saved[name]);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
     QString Folder(const QString& name) const { return temp.filePath(name); }
     void WriteHiveFile(const QString& fileName, const QByteArray& text) const {
         QDir().mkpath(QFileInfo(fileName).absolutePath());
@@ -43,7 +28,9 @@ protected:
     }
 
     QTemporaryDir temp;
-    std::map<std::string, QByteArray> saved;
+    ScopedEnvironmentVariable registryFolder{"MIRTOVAN_REGISTRY_DIR", std::nullopt};
+    ScopedEnvironmentVariable configHome{"XDG_CONFIG_HOME", std::nullopt};
+    ScopedEnvironmentVariable configDirs{"XDG_CONFIG_DIRS", std::nullopt};
 };
 
 } // namespace
@@ -115,10 +102,10 @@ TEST_F(RegistryHiveTest, WriteThatTheFileSystemRefusesRaises) {
 }
 
 TEST_F(RegistryHiveTest, LocationFromTheEnvironment) {
-    qputenv("XDG_CONFIG_HOME", Folder("home-config").toLocal8Bit());
+    configHome.Set(Folder("home-config").toStdString());
     EXPECT_EQ(RegistryHive(RegistryRoot::CurrentUser).FileName(),
               Folder("home-config") + "/mirtovan/HKEY_CURRENT_USER.ini");
-    qputenv("MIRTOVAN_REGISTRY_DIR", Folder("portable").toLocal8Bit());
+    registryFolder.Set(Folder("portable").toStdString());
     RegistryHive hive(RegistryRoot::LocalMachine);
     EXPECT_EQ(hive.FileName(), Folder("portable") + "/HKEY_LOCAL_MACHINE.ini");
     hive.WriteValue("\\Software\\", "Path", "/opt/x");
@@ -126,8 +113,8 @@ TEST_F(RegistryHiveTest, LocationFromTheEnvironment) {
 }
 
 TEST_F(RegistryHiveTest, LocalMachineReadsFallBackToTheMachineHive) {
-    qputenv("XDG_CONFIG_HOME", Folder("home-config").toLocal8Bit());
-    qputenv("XDG_CONFIG_DIRS", (Folder("first") + ":relative/ignored:" + Folder("second")).toLocal8Bit());
+    configHome.Set(Folder("home-config").toStdString());
+    configDirs.Set((Folder("first") + ":relative/ignored:" + Folder("second")).toStdString());
     WriteHiveFile(Folder("second") + "/mirtovan/HKEY_LOCAL_MACHINE.ini",
                   "[Software]\nMaker\\Path=/opt/second\n"
                   "Other\\Name=second\n");
@@ -150,7 +137,7 @@ TEST_F(RegistryHiveTest, LocalMachineReadsFallBackToTheMachineHive) {
     EXPECT_EQ(hive.ReadValue("\\Software\\Other\\", "Name"), "first");
 
     // A registry folder of its own sees nothing of the machine's.
-    qputenv("MIRTOVAN_REGISTRY_DIR", Folder("portable").toLocal8Bit());
+    registryFolder.Set(Folder("portable").toStdString());
     EXPECT_FALSE(RegistryHive(RegistryRoot::LocalMachine).KeyExists("\\Software\\Other\\"));
 }
 

@@ -1,6 +1,7 @@
 // Runs the real mirtovan-install and reads what it recorded the way start-up does.
 
 #include "InstallationCheck.h"
+#include "ScopedEnvironmentVariable.h"
 #include "TAMReg.h"
 #include "TemporaryDirectory.h"
 
@@ -45,9 +46,8 @@ protected:
 
     // Start-up's reads and check, through the settings component, on the registry folder.
     InstallationCheckResult CheckAsStartUp(std::string* path = nullptr) const {
-        const QByteArray saved = qgetenv("MIRTOVAN_REGISTRY_DIR");
-        const bool wasSet = qEnvironmentVariableIsSet("MIRTOVAN_REGISTRY_DIR");
-        qputenv("MIRTOVAN_REGISTRY_DIR", Registry().toLocal8Bit());
+        const mirtovan::testing::ScopedEnvironmentVariable registry("MIRTOVAN_REGISTRY_DIR",
+                                                                    Registry().toStdString());
         TAMReg reg;
         reg.SetRootKey(TRootKey::HKeyLocalMachine);
         reg.SetSubKey("");
@@ -55,10 +55,6 @@ protected:
         const std::string pathValue = reg.ReadValue("Path");
         const std::string resourceId = reg.ReadScrambledValue("ResourceID");
         reg.SetActive(false);
-        if (wasSet)
-            qputenv("MIRTOVAN_REGISTRY_DIR", saved);
-        else
-            qunsetenv("MIRTOVAN_REGISTRY_DIR");
         if (path)
             *path = pathValue;
         return CheckInstallation(pathValue, resourceId);

@@ -2,6 +2,7 @@
 #include "MessageBox.h"
 #include "ProductInfo.h"
 #include "RegistryHive.h"
+#include "ScopedEnvironmentVariable.h"
 #include "Scrambler.h"
 
 #include <QFile>
@@ -23,24 +24,15 @@ class TAMRegTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        savedFolder = qgetenv("MIRTOVAN_REGISTRY_DIR");
-        hadFolder = qEnvironmentVariableIsSet("MIRTOVAN_REGISTRY_DIR");
-        qputenv("MIRTOVAN_REGISTRY_DIR", folder.path().toLocal8Bit());
         previous = SetMessageBoxFunction(
             [this](MessageIcon icon, const std::string& text) { messages.emplace_back(icon, text); });
     }
-    void TearDown() override {
-        SetMessageBoxFunction(previous);
-        if (hadFolder)
-            qputenv("MIRTOVAN_REGISTRY_DIR", savedFolder);
-        else
-            qunsetenv("MIRTOVAN_REGISTRY_DIR");
-    }
+    void TearDown() override { SetMessageBoxFunction(previous); }
     RegistryHive Hive(RegistryRoot root) const { return RegistryHive(root, folder.path()); }
 
     QTemporaryDir folder;
-    QByteArray savedFolder;
-    bool hadFolder = false;
+    mirtovan::testing::ScopedEnvironmentVariable registryFolder{"MIRTOVAN_REGISTRY_DIR",
+                                                                folder.path().toStdString()};
     MessageBoxFunction previous;
     std::vector<std::pair<MessageIcon, std::string>> messages;
 };
