@@ -123,6 +123,10 @@ std::string RegistryHive::ReadValue(std::string_view keyPath, std::string_view n
 }
 
 void RegistryHive::WriteValue(std::string_view keyPath, std::string_view name, std::string_view value) {
+    // Saving rewrites the whole file, dropping every line it could not parse: leave a damaged hive as it is.
+    if (User->status() == QSettings::FormatError)
+        throw RegistryError("The registry file " + User->fileName().toStdString() +
+                            " is damaged; it was left unchanged. Repair or remove it.");
     User->setValue(ValueKey(GroupOf(keyPath), name), FromBytes(value));
     User->sync();
     if (User->status() != QSettings::NoError)

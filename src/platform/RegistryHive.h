@@ -64,7 +64,7 @@ public:
     std::string ReadValue(std::string_view keyPath, std::string_view name) const;
 
     // Writes a text value, creating the key, and saves the hive at once. Raises RegistryError when the hive
-    // file cannot be written.
+    // file cannot be written or is damaged (a damaged file is never rewritten).
     void WriteValue(std::string_view keyPath, std::string_view name, std::string_view value);
 
 private:

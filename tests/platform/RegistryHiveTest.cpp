@@ -101,6 +101,17 @@ TEST_F(RegistryHiveTest, WriteThatTheFileSystemRefusesRaises) {
     EXPECT_THROW(hive.WriteValue("\\Key\\", "name", "value"), RegistryError);
 }
 
+TEST_F(RegistryHiveTest, DamagedHiveIsReadButNeverRewritten) {
+    const QByteArray damaged = "[Key]\nname=kept\n[broken\n\x01 a line that is no value\n";
+    WriteHiveFile(Folder("reg") + "/HKEY_CURRENT_USER.ini", damaged);
+    RegistryHive hive(RegistryRoot::CurrentUser, Folder("reg"));
+    EXPECT_EQ(hive.ReadValue("\\Key\\", "name"), "kept");
+    EXPECT_THROW(hive.WriteValue("\\Key\\", "other", "value"), RegistryError);
+    QFile file(Folder("reg") + "/HKEY_CURRENT_USER.ini");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), damaged);
+}
+
 TEST_F(RegistryHiveTest, LocationFromTheEnvironment) {
     configHome.Set(Folder("home-config").toStdString());
     EXPECT_EQ(RegistryHive(RegistryRoot::CurrentUser).FileName(),
