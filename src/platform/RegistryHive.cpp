@@ -17,6 +17,11 @@ constexpr std::array<const char*, 7> RootNames = {
 
 const QString SubFolder = QStringLiteral("mirtovan");
 
+// The folder named by MIRTOVAN_REGISTRY_DIR; empty when it is unset or empty.
+QString OwnRegistryFolder() {
+    return qEnvironmentVariable("MIRTOVAN_REGISTRY_DIR");
+}
+
 // The XDG base folders: absolute paths only, as the XDG rules ask.
 QString UserConfigFolder() {
     const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -74,10 +79,9 @@ QString RegistryRootName(RegistryRoot root) {
 
 RegistryHive::RegistryHive(RegistryRoot root)
     : RegistryHive(root,
-                   qEnvironmentVariableIsSet("MIRTOVAN_REGISTRY_DIR")
-                       ? qEnvironmentVariable("MIRTOVAN_REGISTRY_DIR")
-                       : UserConfigFolder() + QLatin1Char('/') + SubFolder,
-                   root == RegistryRoot::LocalMachine && !qEnvironmentVariableIsSet("MIRTOVAN_REGISTRY_DIR")
+                   OwnRegistryFolder().isEmpty() ? UserConfigFolder() + QLatin1Char('/') + SubFolder
+                                                 : OwnRegistryFolder(),
+                   root == RegistryRoot::LocalMachine && OwnRegistryFolder().isEmpty()
                        ? MachineConfigFolders()
                        : std::vector<QString>{}) {}
 

@@ -2,7 +2,7 @@
 // The registry as files: one INI hive per root key (HKEY_LOCAL_MACHINE.ini, HKEY_CURRENT_USER.ini, ...), kept
 // through QSettings, which writes atomically and locks the file against other processes.
 //
-// The hives live in the folder named by MIRTOVAN_REGISTRY_DIR when it is set, else in
+// The hives live in the folder named by MIRTOVAN_REGISTRY_DIR when it is set and not empty, else in
 // $XDG_CONFIG_HOME/mirtovan (~/.config/mirtovan). In the XDG location, HKEY_LOCAL_MACHINE reads fall back to
 // <each folder of $XDG_CONFIG_DIRS, default /etc/xdg>/mirtovan/HKEY_LOCAL_MACHINE.ini when the user's hive
 // lacks the key; writes always go to the user's hive. A folder named by MIRTOVAN_REGISTRY_DIR is a registry

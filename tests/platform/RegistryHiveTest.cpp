@@ -116,6 +116,9 @@ TEST_F(RegistryHiveTest, LocationFromTheEnvironment) {
     configHome.Set(Folder("home-config").toStdString());
     EXPECT_EQ(RegistryHive(RegistryRoot::CurrentUser).FileName(),
               Folder("home-config") + "/mirtovan/HKEY_CURRENT_USER.ini");
+    registryFolder.Set(""); // empty counts as unset
+    EXPECT_EQ(RegistryHive(RegistryRoot::CurrentUser).FileName(),
+              Folder("home-config") + "/mirtovan/HKEY_CURRENT_USER.ini");
     registryFolder.Set(Folder("portable").toStdString());
     RegistryHive hive(RegistryRoot::LocalMachine);
     EXPECT_EQ(hive.FileName(), Folder("portable") + "/HKEY_LOCAL_MACHINE.ini");
