@@ -1,0 +1,23 @@
+// The main of the GUI test programs: a real QApplication (offscreen under the test script), and, for tests that
+// show pages, the res scheme registered before it exists, as the program does.
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#ifdef MIRTOVAN_TEST_WEB_ENGINE
+#include "ResScheme.h"
+#endif
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    // Windows are real but need no display: offscreen unless the caller chose a platform.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef MIRTOVAN_TEST_WEB_ENGINE
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    mirtovan::RegisterResScheme();
+#endif
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
