@@ -118,12 +118,11 @@ std::optional<PeImage> PeImage::Parse(std::string_view bytes) {
          header += SectionHeaderSize) {
         const std::uint32_t virtualSize = *U32(bytes, header + 8);
         std::uint32_t size = *U32(bytes, header + 16);
-        const std::uint32_t fileOffset = *U32(bytes, header + 20);
+        // Data beyond the end of the file counts as absent, so every section lies wholly inside bytes.
+        const auto fileOffset = static_cast<std::uint32_t>(std::min<std::uint64_t>(*U32(bytes, header + 20), bytes.size()));
         if (virtualSize != 0)
             size = std::min(size, virtualSize);
-        size = fileOffset < bytes.size()
-                   ? static_cast<std::uint32_t>(std::min<std::uint64_t>(size, bytes.size() - fileOffset))
-                   : 0;
+        size = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, bytes.size() - fileOffset));
         sections.push_back({*U32(bytes, header + 12), size, fileOffset});
     }
 

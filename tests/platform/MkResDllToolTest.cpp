@@ -2,37 +2,22 @@
 
 #include "PeImage.h"
 #include "ResourceModule.h"
+#include "RunCommand.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace mirtovan;
-using mirtovan::testing::TemporaryDirectory;
+using namespace mirtovan::testing;
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string errors;
-};
-
 class MkResDllTool : public ::testing::Test {
 protected:
-    RunResult Run(const std::string& arguments) {
-        const std::string errorsFile = (dir.Path() / "stderr.txt").string();
-        const int status = std::system((std::string(MKRESDLL_PATH) + " " + arguments + " 2>" + errorsFile).c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(errorsFile)};
-    }
-    static std::string Read(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static CommandResult Run(const std::string& arguments) { return RunCommand(MKRESDLL_PATH " " + arguments); }
+    static std::string Read(const std::filesystem::path& file) { return ReadWholeFile(file); }
     std::string In(const std::string& name) const { return (dir.Path() / name).string(); }
     TemporaryDirectory dir;
 };
@@ -44,7 +29,7 @@ TEST_F(MkResDllTool, PacksDirectoriesAndNamedFiles) {
     std::filesystem::create_directory(dir.Path() / "pages/skipped_folder");
     dir.Write("logo.gif", std::string("GIF89a\0\x01", 8));
 
-    ASSERT_EQ(Run("--machine amd64 " + In("lib.dll") + " " + In("pages") + " Logo_gif=" + In("logo.gif")).exitCode, 0);
+    ASSERT_EQ(Run("--machine amd64 " + In("lib.dll") + " " + In("pages") + " Logo_gif=" + In("logo.gif")).ExitCode, 0);
     const std::string dll = Read(In("lib.dll"));
     ASSERT_TRUE(PeImage::Parse(dll));
     EXPECT_EQ(PeImage::Parse(dll)->Format(), PeFormat::Pe32Plus);
@@ -55,7 +40,7 @@ TEST_F(MkResDllTool, PacksDirectoriesAndNamedFiles) {
     EXPECT_FALSE(FindResourceBytes(handle, RT_HTML, "skipped_folder"));
     FreeResourceModule(handle);
 
-    ASSERT_EQ(Run(In("lib32.dll") + " " + In("pages")).exitCode, 0);
+    ASSERT_EQ(Run(In("lib32.dll") + " " + In("pages")).ExitCode, 0);
     EXPECT_EQ(PeImage::Parse(Read(In("lib32.dll")))->Format(), PeFormat::Pe32);
 }
 
@@ -81,12 +66,12 @@ TEST_F(MkResDllTool, BadInputFailsClearlyAndLeavesTheOutputAlone) {
         {"", "an output file and at least one input are needed"},
     };
     for (const auto& c : cases) {
-        const RunResult result = Run(c.arguments);
-        EXPECT_EQ(result.exitCode, 1) << c.arguments;
-        EXPECT_NE(result.errors.find(c.message), std::string::npos) << c.arguments << "\n" << result.errors;
+        const CommandResult result = Run(c.arguments);
+        EXPECT_EQ(result.ExitCode, 1) << c.arguments;
+        EXPECT_NE(result.Output.find(c.message), std::string::npos) << c.arguments << "\n" << result.Output;
         EXPECT_EQ(Read(out), "previous") << c.arguments;
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 3) << "no temporary file is left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2) << "no temporary file is left";
 }
 
 } // namespace

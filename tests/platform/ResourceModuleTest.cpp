@@ -157,6 +157,16 @@ TEST(ResourceModuleDamage, DamagedFieldsGiveCannotOpenOrNotFound) {
         EXPECT_FALSE(FindResourceBytes(handle, RT_HTML, "a")) << c.what;
         FreeResourceModule(handle);
     }
+
+    // An empty resource in a second section whose data lies beyond the end of the file.
+    std::string beyond = dll;
+    for (const auto& [offset, value] : {std::pair<std::size_t, std::uint32_t>{0x46, 2}, {0x160 + 12, 0x5000},
+                                        {0x160 + 20, 0xFFFFFFF0}, {Rsrc + 76, 0x5000}, {Rsrc + 80, 0}})
+        Poke(beyond, offset, value, offset == 0x46 ? 2 : 4);
+    const ModuleHandle handle = LoadResourceModule(dir.Write("beyond.dll", beyond));
+    ASSERT_NE(handle, 0u);
+    EXPECT_EQ(FindResourceBytes(handle, RT_HTML, "a").value_or("absent"), "");
+    FreeResourceModule(handle);
 }
 
 TEST(ResourceModuleHandles, OpenFailuresGiveZeroAndFreedHandlesFindNothing) {

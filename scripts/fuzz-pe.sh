@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Fuzzes the PE reader with libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer).
+# Usage: scripts/fuzz-pe.sh [seconds]   (default 600). Builds into build-fuzz/ and keeps the corpus there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-600}
+build=${MIRTOVAN_FUZZ_BUILD_DIR:-build-fuzz}
+command -v clang++ >/dev/null || { echo "fuzz-pe: clang++ is needed (apt-get install clang)" >&2; exit 1; }
+cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2
+
+mkdir -p "$build/seeds" "$build/corpus" "$build/crashes"
+"$build/make_fuzz_seeds" "$build/seeds"
+# Real linker output, when the mingw tools are there, adds another layout to start from.
+if command -v x86_64-w64-mingw32-windres >/dev/null && command -v i686-w64-mingw32-ld >/dev/null; then
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  printf 'page text\r\n' >"$scratch/page.htm"
+  printf 'Bukhari1 23 "page.htm"\nSTYLES_CSS 23 "page.htm"\n7 23 "page.htm"\n' >"$scratch/lib.rc"
+  (cd "$scratch" &&
+    x86_64-w64-mingw32-windres --preprocessor=cat lib.rc -O coff -o lib64.o &&
+    i686-w64-mingw32-windres --preprocessor=cat lib.rc -O coff -o lib32.o &&
+    x86_64-w64-mingw32-ld --dll -e 0 -o lib64.dll lib64.o && i686-w64-mingw32-ld --dll -e 0 -o lib32.dll lib32.o)
+  cp "$scratch/lib64.dll" "$scratch/lib32.dll" "$build/seeds/"
+fi
+
+"$build/fuzz_pe_image" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/crashes/" \
+  "$build/corpus" "$build/seeds"

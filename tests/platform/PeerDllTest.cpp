@@ -1,0 +1,124 @@
+// Cross-checks with real peers: our reader on DLLs that the mingw resource compiler and linker make, and
+// Python's pefile on DLLs that our writer makes. A peer that is not installed skips its test.
+
+#include "ResourceDllWriter.h"
+#include "ResourceModule.h"
+#include "RunCommand.h"
+#include "TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+using namespace mirtovan;
+using namespace mirtovan::testing;
+
+namespace {
+
+struct Toolchain {
+    std::string prefix;
+    const char* name;
+};
+
+class WindresDll : public ::testing::TestWithParam<Toolchain> {};
+
+TEST_P(WindresDll, ReaderFindsEveryResourceByAnyCase) {
+    const std::string windres = GetParam().prefix + "-windres";
+    const std::string ld = GetParam().prefix + "-ld";
+    if (!HaveProgram(windres) || !HaveProgram(ld))
+        GTEST_SKIP() << windres << " or " << ld << " is not installed";
+
+    TemporaryDirectory dir;
+    dir.Write("book.htm", "001|001|First record\r\n001|002|Second record\r\n");
+    dir.Write("style.htm", "body { font-family: Verdana }");
+    dir.Write("seven.htm", "numbered");
+    dir.Write("other.bin", "not a page");
+    dir.Write("lib.rc", "Bukhari1 23 \"book.htm\"\n"
+                        "styles_css 23 \"style.htm\"\n"
+                        "7 23 \"seven.htm\"\n"
+                        "Bukhari2 10 \"other.bin\"\n");
+    // The resource file needs no preprocessing, and the mingw C compiler that windres would run is not needed.
+    const CommandResult built = RunCommand("cd '" + dir.Path().string() + "' && " + windres +
+                                           " --preprocessor=cat lib.rc -O coff -o lib.o && " + ld +
+                                           " --dll -e 0 -o lib.dll lib.o");
+    ASSERT_EQ(built.ExitCode, 0) << built.Output;
+
+    const ModuleHandle handle = LoadResourceModule((dir.Path() / "lib.dll").string());
+    ASSERT_NE(handle, 0u);
+    struct Case {
+        std::string name;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"Bukhari1", "001|001|First record\r\n001|002|Second record\r\n"},
+        {"bukhari1", "001|001|First record\r\n001|002|Second record\r\n"},
+        {"BUKHARI1", "001|001|First record\r\n001|002|Second record\r\n"},
+        {"Styles_CSS", "body { font-family: Verdana }"},
+        {"#7", "numbered"},
+        {"7", "numbered"},
+        {"Bukhari2", std::nullopt}, // another type
+        {"Bukhari3", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto found = FindResourceBytes(handle, RT_HTML, c.name);
+        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.expected) << c.name;
+    }
+    EXPECT_EQ(FindResourceBytes(handle, 10, "bukhari2"), "not a page");
+    FreeResourceModule(handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mingw, WindresDll,
+                         ::testing::Values(Toolchain{"x86_64-w64-mingw32", "Pe32Plus"},
+                                           Toolchain{"i686-w64-mingw32", "Pe32"}),
+                         [](const auto& info) { return info.param.name; });
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += "0123456789abcdef"[c >> 4];
+        hex += "0123456789abcdef"[c & 15];
+    }
+    return hex;
+}
+
+std::vector<std::string> SortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+TEST(PefileReadsOurDlls, SameNamesTypesAndBytes) {
+    const std::string python = "/usr/bin/python3";
+    if (!HaveProgram(python) || RunCommand(python + " -c 'import pefile'").ExitCode != 0)
+        GTEST_SKIP() << "pefile for " << python << " is not installed";
+
+    const std::vector<ResourceEntry> entries = {
+        {"Bukhari1", RT_HTML, "001|first\r\n"},
+        {"styles_css", RT_HTML, std::string("a\0b", 3)},
+        {"index", RT_HTML, ""},
+        {"Caf\xE9", RT_HTML, "latin"},
+        {"#7", RT_HTML, "seven"},
+        {"#300", RT_HTML, std::string(1000, 'x')},
+        {"logo_gif", 10, "GIF89a"},
+    };
+    TemporaryDirectory dir;
+    for (const PeMachine machine : {PeMachine::I386, PeMachine::Amd64}) {
+        const std::string dll = dir.Write("ours.dll", BuildResourceDll(entries, machine));
+        const CommandResult listed = RunCommand(python + " " PEFILE_SCRIPT " " + dll);
+        ASSERT_EQ(listed.ExitCode, 0) << listed.Output;
+        std::string expected = machine == PeMachine::I386 ? "format PE32\n" : "format PE32+\n";
+        expected += "23 BUKHARI1 " + Hex("001|first\r\n") + "\n";
+        expected += "23 STYLES_CSS " + Hex(std::string("a\0b", 3)) + "\n";
+        expected += "23 INDEX \n";
+        expected += "23 CAF\xC9 " + Hex("latin") + "\n";
+        expected += "23 #7 " + Hex("seven") + "\n";
+        expected += "23 #300 " + Hex(std::string(1000, 'x')) + "\n";
+        expected += "10 LOGO_GIF " + Hex("GIF89a") + "\n";
+        EXPECT_EQ(SortedLines(listed.Output), SortedLines(expected));
+    }
+}
+
+} // namespace
