@@ -2,6 +2,7 @@
 
 #include "TextRoutines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mirtovan {
@@ -9,14 +10,14 @@ namespace {
 
 // Every list is in order of frequency, the commonest first.
 const ZipfList Nouns({
-    "people",    "man",       "day",       "time",      "house",     "water",     "night",     "prayer",
+    "people",    "man",       "day",       "time",      "house",     "water",     "night",     "answer",
     "companions", "word",     "way",       "city",      "hand",      "heart",     "family",    "journey",
     "woman",     "morning",   "people of the town", "truth", "son",    "door",      "matter",    "food",
     "charity",   "evening",   "market",    "friend",    "neighbour", "guest",     "knowledge", "year",
     "road",      "garden",    "well",      "camel",     "bread",     "dates",     "mosque",    "traveller",
     "father",    "mother",    "brother",   "child",     "servant",   "gate",      "promise",   "gift",
     "clothes",   "rain",      "kindness",  "patience",  "fasting",   "field",     "debt",      "judge",
-    "witness",   "lamp",      "sun",       "stone",     "valley",    "month",     "voice",     "answer",
+    "witness",   "lamp",      "sun",       "stone",     "valley",    "month",     "voice",     "prayer",
     "harvest",   "river",     "shade",     "tree",      "milk",      "sister",    "scholar",   "shoes",
     "mountain",  "letter",    "oath",      "reward",    "sleep",     "wealth",    "blessing",  "meal",
 });
@@ -36,7 +37,7 @@ constexpr std::array<std::array<std::string_view, 4>, 10> TopicNouns{{
 }};
 
 const ZipfList Verbs({
-    "said",    "asked",    "saw",      "came to",  "told",     "heard",    "gave",     "took",
+    "greeted", "asked",    "saw",      "came to",  "told",     "heard",    "gave",     "took",
     "found",   "left",     "brought",  "called",   "followed", "prayed with", "met",   "remembered",
     "carried", "sent",     "kept",     "praised",  "visited",  "wrote to", "helped",  "forgave",
     "washed",  "shared",   "bought",   "sold",     "taught",   "answered", "blessed", "described",
@@ -81,12 +82,17 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
+// Capitals on every word but the small joining ones, as titles are written.
 std::string TitleCased(std::string_view words) {
+    static constexpr std::array<std::string_view, 6> SmallWords{"a", "and", "of", "the", "to", "in"};
     std::string result;
-    bool wordStart = true;
-    for (char c : words) {
-        result += wordStart ? UpperChar(c) : c;
-        wordStart = c == ' ';
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        std::string word(words.substr(start, end - start));
+        if (result.empty() || std::find(SmallWords.begin(), SmallWords.end(), word) == SmallWords.end())
+            word = Capitalised(word);
+        result += (result.empty() ? "" : " ") + word;
+        start = end + 1;
     }
     return result;
 }
@@ -147,10 +153,10 @@ std::string SampleProse::Sentence(SampleRandom& random, int topic) const {
     else
         sentence = Clause(random, topic, 0);
     sentence = Capitalised(sentence);
-    if (random.Chance(40))
-        sentence = "<u>" + sentence + "</u>";
     if (sentence.back() != '"')
         sentence += random.Chance(60) ? '?' : '.';
+    if (random.Chance(40))
+        sentence = "<u>" + sentence + "</u>";
     return sentence;
 }
 
@@ -177,10 +183,10 @@ std::string SampleProse::List(SampleRandom& random, int topic) const {
 std::string SampleProse::RecordText(SampleRandom& random, int topic) const {
     // Sentences per record: mostly a few, now and then dozens (several kilobytes).
     const int size = random.Below(1000);
-    const int sentences = size < 550   ? random.Between(1, 3)
-                          : size < 880 ? random.Between(4, 10)
-                          : size < 975 ? random.Between(11, 28)
-                                       : random.Between(29, 60);
+    const int sentences = size < 450   ? random.Between(1, 3)
+                          : size < 800 ? random.Between(4, 10)
+                          : size < 950 ? random.Between(11, 28)
+                                       : random.Between(29, 70);
     std::string text;
     int left = sentences;
     bool first = true;
