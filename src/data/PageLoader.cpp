@@ -1,0 +1,54 @@
+#include "PageLoader.h"
+
+#include "MessageBox.h"
+
+namespace mirtovan {
+namespace {
+
+bool LoadPage(ModuleHandle module, const std::string& name, const char* failureMessage, LineList& lines) {
+    const auto bytes = FindResourceBytes(module, RT_HTML, name);
+    if (!bytes) {
+        ShowMessage(MessageIcon::Error, failureMessage);
+        return false;
+    }
+    lines = SplitLines(*bytes);
+    return true;
+}
+
+} // namespace
+
+bool LoadBookPage(ModuleHandle module, CollectionId collection, const std::string& number, LineList& lines) {
+    lines.clear();
+    if (module == 0 || !IsCollection(collection))
+        return false;
+    return LoadPage(module, std::string(FindCollection(collection)->ResourcePrefix) + number,
+                    "Unable to load selected page. Please re-select the item again.", lines);
+}
+
+bool LoadInformationPage(ModuleHandle module, CollectionId collection, LineList& lines) {
+    lines.clear();
+    if (module == 0 || !IsCollection(collection))
+        return false;
+    return LoadPage(module, std::string(FindCollection(collection)->ResourcePrefix) + "0",
+                    "Unable to get information. You may need to re-start the application.", lines);
+}
+
+bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, LineList& indexLines) {
+    indexLines.clear();
+    if (module == 0 || !IsCollection(collection))
+        return false;
+    std::string name = "index";
+    switch (FindCollection(collection)->IndexKind) {
+    case IndexPageKind::None:
+        return false;
+    case IndexPageKind::PerBookLines:
+        name += std::to_string(book);
+        break;
+    case IndexPageKind::OneLines:
+    case IndexPageKind::OneNamed:
+        break;
+    }
+    return LoadPage(module, name, "Unable to load hadith index page.", indexLines);
+}
+
+} // namespace mirtovan

@@ -1,0 +1,24 @@
+#pragma once
+// Loading a plug-in database's page resources into line lists. Each loader empties its list first; with no
+// database open (handle 0) or no page of that kind in the collection it returns false without a message;
+// when the page cannot be loaded it shows its error message and returns false with the list left empty.
+
+#include "CollectionCatalogue.h"
+#include "LineList.h"
+#include "ResourceModule.h"
+
+#include <string>
+
+namespace mirtovan {
+
+// The book page ResourcePrefix + number; the number is used as given (callers pass the decimal book number).
+bool LoadBookPage(ModuleHandle module, CollectionId collection, const std::string& number, LineList& lines);
+
+// The information page ResourcePrefix + "0".
+bool LoadInformationPage(ModuleHandle module, CollectionId collection, LineList& lines);
+
+// "index" + book for per-book index pages, "index" for collections with one index page (book ignored);
+// collections without index pages have none.
+bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, LineList& indexLines);
+
+} // namespace mirtovan
