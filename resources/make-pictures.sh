@@ -141,12 +141,12 @@ convert -size 4x64 gradient:'#f1f8f8'-'#d5e9e9' \( -size 4x64 xc:'#d5e9e9' \) -a
 gif_out "$work/band.png" "$lib/title_background.gif"
 # Header band picture: a stack of books.
 convert -size 96x96 xc:none -draw "$books" -filter Lanczos -resize 56x56 \
-    -bordercolor none -border 8x4 -background '#e3f1f1' -flatten "$work/hb.png"
+    -bordercolor none -border 8x4 -background '#e3f1f1' -flatten -transparent '#e3f1f1' "$work/hb.png"
 gif_out "$work/hb.png" "$lib/hadith_books.gif"
 # Record marker: a small gold diamond in a teal frame.
 convert -size 96x96 xc:none -stroke "$ink" -strokewidth 8 -fill "$gold" \
     -draw 'polygon 48,8 88,48 48,88 8,48' -filter Lanczos -resize 14x14 \
-    -background white -flatten -transparent white "$work/marker.png"
+    -background "$paper" -flatten -transparent "$paper" "$work/marker.png"
 gif_out "$work/marker.png" "$lib/marker_off.gif"
 # Search pages: a magnifier over a page (view) and over a stack of pages (report).
 page="stroke $ink stroke-width 4 fill white rectangle 16,6 70,84
@@ -154,16 +154,17 @@ page="stroke $ink stroke-width 4 fill white rectangle 16,6 70,84
 lens="stroke $ink stroke-width 7 fill '#e0f0f0c0' circle 58,56 58,36
   stroke $gold stroke-width 11 stroke-linecap round line 73,71 88,86"
 convert -size 96x96 xc:none -draw "$page $lens" -filter Lanczos -resize 44x44 \
-    -background white -flatten "$work/sv.png"
+    -background "$paper" -flatten -transparent "$paper" "$work/sv.png"
 gif_out "$work/sv.png" "$lib/searchview.gif"
 convert -size 96x96 xc:none -draw "stroke $ink stroke-width 4 fill $pale rectangle 26,2 80,74
-  rectangle 21,4 75,79 $page $lens" -filter Lanczos -resize 44x44 -background white -flatten "$work/sr.png"
+  rectangle 21,4 75,79 $page $lens" -filter Lanczos -resize 44x44 -background "$paper" -flatten \
+    -transparent "$paper" "$work/sr.png"
 gif_out "$work/sr.png" "$lib/searchreport.gif"
-# The end of the rule under a search page's header: the rule fades out to the right.
-convert -size 4x48 gradient:"$bar"-white -rotate 90 "$work/tr.png"
+# The end of the rule under a search page's header: the rule fades out to the right, into the page.
+convert -size 4x48 gradient:"$bar"-"$paper" -rotate -90 "$work/tr.png"
 gif_out "$work/tr.png" "$lib/tr.gif"
 # The dotted line under a result's heading.
-convert -size 4x2 xc:white -fill "$bar" -draw 'point 0,0 point 1,0' "$work/sp.png"
+convert -size 4x2 xc:"$paper" -fill "$bar" -draw 'point 0,0 point 1,0' -transparent "$paper" "$work/sp.png"
 gif_out "$work/sp.png" "$lib/sp.gif"
 
 echo "pictures written to $app and $lib"
