@@ -58,6 +58,23 @@ TEST_P(SampleDatabase, HoldsExactlyTheBookPagesAndTheInformationPage) {
     EXPECT_NE(information.find("generated samples, not hadith"), std::string::npos);
 }
 
+// The reader puts the install folder after every "res://" of an information page, so each must go on with
+// the resource library's file name and one of its resources.
+TEST_P(SampleDatabase, InformationPageAddressesNameResourcesOfTheLibrary) {
+    const DemoModule library("QorvRes32.dll");
+    const std::string information = Module.Text(PageName(0));
+    const std::string prefix = "res://QorvRes32.dll/";
+    int addresses = 0;
+    for (std::size_t at = information.find("res://"); at != std::string::npos;
+         at = information.find("res://", at + 1), ++addresses) {
+        ASSERT_EQ(information.compare(at, prefix.size(), prefix), 0) << information.substr(at, 40);
+        const std::size_t end = information.find('"', at);
+        EXPECT_TRUE(library.Holds(information.substr(at + prefix.size(), end - at - prefix.size())))
+            << information.substr(at, end - at);
+    }
+    EXPECT_GT(addresses, 0);
+}
+
 TEST_P(SampleDatabase, RecordsSplitIntoTheLayoutWithKeysThatGotoFinds) {
     ASSERT_TRUE(Module.Loaded());
     int records = 0;

@@ -2,6 +2,7 @@
 
 #include "BookTitles.h"
 #include "LineList.h"
+#include "ProductInfo.h"
 #include "SampleProse.h"
 #include "SampleRandom.h"
 
@@ -193,17 +194,29 @@ private:
         return draw < 95 ? "" : "Q";
     }
 
+    // An HTML fragment; the reader puts the install folder after every "res://", so the pictures of the
+    // resource library are addressed as "res://QorvRes32.dll/NAME".
     std::string InformationPage(int records) const {
+        const std::string library = "res://" + std::string(ResourceLibraryFile) + "/";
+        const std::string unitsName = std::string(Info.PageHeaderUnit) + "s";
         LineList page;
-        page.push_back("<p><b>" + std::string(Info.PlainName) + " - sample plug-in database</b></p>");
-        page.push_back("<p>This plug-in database was made by mirtovan-gensamples to show how the reader works. "
-                       "<b>Its texts are generated samples, not hadith.</b> The words are drawn at random from an "
-                       "English vocabulary, and the narrators, chapter titles and numbering are invented. Nothing "
-                       "here is a saying or a deed of anyone.</p>");
-        page.push_back("<p>" + std::string(Info.PageHeaderUnit) + "s: " + std::to_string(Info.BookCount) +
-                       ". Records: " + std::to_string(records) + ".</p>");
-        page.push_back("<p>Install a plug-in database of the real collection in its place to read the texts "
-                       "themselves.</p>");
+        page.push_back("<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>"
+                       "<td bgcolor=\"#E0F0F0\" background=\"" + library + "title_background_gif\">"
+                       "<img border=\"0\" src=\"" + library + "hadith_books_gif\"></td>"
+                       "<td width=\"100%\" background=\"" + library + "title_background_gif\"><font class=\"f4\">"
+                       "<p><b>" + std::string(Info.PlainName) + "</b><br>Sample plug-in database</p></font></td>"
+                       "</tr></table>");
+        page.push_back("<div class=\"page\">");
+        page.push_back("<p><b>The texts of this plug-in database are generated samples, not hadith.</b></p>");
+        page.push_back("<p>It was made by mirtovan-gensamples to show how the reader works. The words are drawn at "
+                       "random from an English vocabulary, and the narrators, chapter titles and numbering are "
+                       "invented: nothing here is a saying or a deed of anyone. Install the plug-in database of the "
+                       "real collection in its place to read the texts themselves.</p>");
+        page.push_back("<table class=\"facts\" cellspacing=\"0\" cellpadding=\"0\">");
+        page.push_back("<tr><td>" + unitsName + "</td><td>" + std::to_string(Info.BookCount) + "</td></tr>");
+        page.push_back("<tr><td>Records</td><td>" + std::to_string(records) + "</td></tr>");
+        page.push_back("</table>");
+        page.push_back("</div>");
         return LinesText(page);
     }
 
