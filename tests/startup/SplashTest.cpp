@@ -55,10 +55,12 @@ TEST(JpegImage, DamagedOrMissingDataGivesNullImageWithReason) {
         QString error;
         const QImage decoded = JpegImage::Decode(bytes, &error);
         // A cut-off picture may decode partly (libjpeg pads it), but never crashes; junk never decodes.
-        if (bytes.size() < 100)
+        if (bytes.size() < 100) {
             EXPECT_TRUE(decoded.isNull());
-        if (decoded.isNull())
+        }
+        if (decoded.isNull()) {
             EXPECT_FALSE(error.isEmpty());
+        }
     }
     QString error;
     EXPECT_TRUE(JpegImage::Load(QStringLiteral("/nonexistent/picture.jpg"), &error).isNull());
