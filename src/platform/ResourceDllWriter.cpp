@@ -89,7 +89,7 @@ ResourceTree SortedTree(const std::vector<ResourceEntry>& entries) {
                 for (char16_t c : *text)
                     shown += static_cast<char>(c);
             else
-                shown = "#" + std::to_string(std::get<std::uint16_t>(twin->Name));
+                shown.append("#").append(std::to_string(std::get<std::uint16_t>(twin->Name)));
             throw std::invalid_argument("two resources of type " + std::to_string(type) + " are named \"" + shown +
                                         "\" (names are compared without regard to case)");
         }
