@@ -90,10 +90,20 @@ std::vector<std::string> SortedLines(const std::string& text) {
     return lines;
 }
 
+const std::string Python = "/usr/bin/python3";
+
+bool HavePefile() { return HaveProgram(Python) && RunCommand(Python + " -c 'import pefile'").ExitCode == 0; }
+
+// pefile's listing of a DLL's resources, in the order of its directories.
+std::string PefileListing(const std::string& dll) {
+    const CommandResult listed = RunCommand(Python + " " PEFILE_SCRIPT " " + dll);
+    EXPECT_EQ(listed.ExitCode, 0) << listed.Output;
+    return listed.Output;
+}
+
 TEST(PefileReadsOurDlls, SameNamesTypesAndBytes) {
-    const std::string python = "/usr/bin/python3";
-    if (!HaveProgram(python) || RunCommand(python + " -c 'import pefile'").ExitCode != 0)
-        GTEST_SKIP() << "pefile for " << python << " is not installed";
+    if (!HavePefile())
+        GTEST_SKIP() << "pefile for " << Python << " is not installed";
 
     const std::vector<ResourceEntry> entries = {
         {"Bukhari1", RT_HTML, "001|first\r\n"},
@@ -107,8 +117,6 @@ TEST(PefileReadsOurDlls, SameNamesTypesAndBytes) {
     TemporaryDirectory dir;
     for (const PeMachine machine : {PeMachine::I386, PeMachine::Amd64}) {
         const std::string dll = dir.Write("ours.dll", BuildResourceDll(entries, machine));
-        const CommandResult listed = RunCommand(python + " " PEFILE_SCRIPT " " + dll);
-        ASSERT_EQ(listed.ExitCode, 0) << listed.Output;
         std::string expected = machine == PeMachine::I386 ? "format PE32\n" : "format PE32+\n";
         expected += "23 BUKHARI1 " + Hex("001|first\r\n") + "\n";
         expected += "23 STYLES_CSS " + Hex(std::string("a\0b", 3)) + "\n";
@@ -117,8 +125,36 @@ TEST(PefileReadsOurDlls, SameNamesTypesAndBytes) {
         expected += "23 #7 " + Hex("seven") + "\n";
         expected += "23 #300 " + Hex(std::string(1000, 'x')) + "\n";
         expected += "10 LOGO_GIF " + Hex("GIF89a") + "\n";
-        EXPECT_EQ(SortedLines(listed.Output), SortedLines(expected));
+        EXPECT_EQ(SortedLines(PefileListing(dll)), SortedLines(expected));
     }
+}
+
+// Windows finds a named resource by a binary search over upper-case names, so ours must be stored in the order
+// the resource compiler stores them.
+TEST(PefileReadsOurDlls, DirectoryOrderMatchesWindres) {
+    if (!HavePefile() || !HaveProgram("x86_64-w64-mingw32-windres") || !HaveProgram("x86_64-w64-mingw32-ld"))
+        GTEST_SKIP() << "pefile or the mingw tools are not installed";
+    const std::vector<std::pair<std::string, std::string>> names = {
+        {"styles_css", "STYLES_CSS"}, {"StylesA", "STYLESA"}, {"sb10", "SB10"}, {"sb2", "SB2"},
+        {"index", "INDEX"},           {"Ab", "AB"},           {"#30", "30"},    {"#7", "7"},
+    };
+    TemporaryDirectory dir;
+    std::vector<ResourceEntry> entries;
+    std::string script;
+    for (const auto& [ourName, rcName] : names) {
+        const std::string content = "content of " + ourName;
+        entries.push_back({ourName, RT_HTML, content});
+        const std::string file = "f" + std::to_string(entries.size()) + ".htm";
+        dir.Write(file, content);
+        script += rcName + " 23 \"" + file + "\"\n";
+    }
+    dir.Write("lib.rc", script);
+    const CommandResult built = RunCommand("cd '" + dir.Path().string() +
+                                           "' && x86_64-w64-mingw32-windres --preprocessor=cat lib.rc -O coff -o "
+                                           "lib.o && x86_64-w64-mingw32-ld --dll -e 0 -o theirs.dll lib.o");
+    ASSERT_EQ(built.ExitCode, 0) << built.Output;
+    const std::string ours = dir.Write("ours.dll", BuildResourceDll(entries, PeMachine::Amd64));
+    EXPECT_EQ(PefileListing(ours), PefileListing((dir.Path() / "theirs.dll").string()));
 }
 
 } // namespace

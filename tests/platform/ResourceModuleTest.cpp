@@ -86,8 +86,11 @@ TEST_P(ResourceModuleTest, WriterBytesAreDeterministicAndIndependentOfInputOrder
 
 TEST_P(ResourceModuleTest, EveryTruncationOpensOrFailsCleanly) {
     const std::string dll = BuildResourceDll(SampleEntries, GetParam());
-    for (std::size_t length = 0; length <= dll.size(); ++length) {
-        const ModuleHandle handle = LoadResourceModule(dir.Write("cut.dll", dll.substr(0, length)));
+    const std::string file = dir.Write("cut.dll", dll);
+    // From the whole file down to nothing, cutting one byte off at a time.
+    for (std::size_t length = dll.size() + 1; length-- > 0;) {
+        std::filesystem::resize_file(file, length);
+        const ModuleHandle handle = LoadResourceModule(file);
         for (const auto& entry : SampleEntries) {
             // Whatever is still found must be whole: a truncation only ever loses resources.
             if (const auto found = FindResourceBytes(handle, entry.Type, entry.Name)) {
