@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -179,6 +181,8 @@ TEST(ResourceModuleHandles, OpenFailuresGiveZeroAndFreedHandlesFindNothing) {
     EXPECT_EQ(LoadResourceModule(dir.Path().string()), 0u);
     EXPECT_EQ(LoadResourceModule(dir.Write("empty.dll", "")), 0u);
     EXPECT_EQ(LoadResourceModule(dir.Write("text.dll", std::string(200, 'x'))), 0u);
+    ASSERT_EQ(::mkfifo((dir.Path() / "fifo.dll").c_str(), 0600), 0);
+    EXPECT_EQ(LoadResourceModule((dir.Path() / "fifo.dll").string()), 0u);
     EXPECT_FALSE(FindResourceBytes(0, RT_HTML, "page"));
     FreeResourceModule(0);
 
