@@ -150,11 +150,14 @@ std::string SampleProse::Sentence(SampleRandom& random, int topic) const {
         sentence = Clause(random, topic, 0) + ", but " + Clause(random, topic, 1);
     else if (shape < 10)
         sentence = PersonName(random) + " said, \"" + Capitalised(Clause(random, topic, 0)) + ".\"";
+    else if (shape < 11)
+        sentence = PersonName(random) + " asked, \"Who " + std::string(Verbs.Pick(random)) + ' ' +
+                   NounPhrase(random, topic) + "?\"";
     else
         sentence = Clause(random, topic, 0);
     sentence = Capitalised(sentence);
     if (sentence.back() != '"')
-        sentence += random.Chance(60) ? '?' : '.';
+        sentence += '.';
     if (random.Chance(40))
         sentence = "<u>" + sentence + "</u>";
     return sentence;
