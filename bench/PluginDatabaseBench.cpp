@@ -17,14 +17,19 @@ namespace {
 constexpr std::size_t DatabaseSize = 10 * 1024 * 1024;
 constexpr CollectionId Collection = ShahiBukhari;
 
-int BookCount() { return FindCollection(Collection)->BookCount; }
+int BookCount() {
+    return FindCollection(Collection)->BookCount;
+}
 
-std::string BookName(int book) { return std::string(FindCollection(Collection)->ResourcePrefix) + std::to_string(book); }
+std::string BookName(int book) {
+    return std::string(FindCollection(Collection)->ResourcePrefix) + std::to_string(book);
+}
 
 // One book page of Shahi Bukhari's record layout, of about the given size, its texts of varied length.
 std::string BookPage(int book, std::size_t size) {
-    static const char* const words[] = {"the", "Messenger", "said", "<b>prayer</b>", "and", "people", "of",
-                                        "charity", "<i>fasting</i>", "night", "journey", "house", "water"};
+    static const char* const words[] = {"the",     "Messenger", "said",    "<b>prayer</b>",  "and",
+                                        "people",  "of",        "charity", "<i>fasting</i>", "night",
+                                        "journey", "house",     "water"};
     std::string page;
     for (int hadith = 1; page.size() < size; ++hadith) {
         page += "01|" + std::to_string(book) + "|" + std::to_string(hadith) + "|Narrator " +
@@ -42,8 +47,10 @@ std::string BookPage(int book, std::size_t size) {
 // The database file, written once for the whole run and removed at its end.
 class Database {
 public:
-    Database() : path_((std::filesystem::temp_directory_path() / ("mirtovan-bench-" + std::to_string(::getpid()) +
-                                                                   ".dll")).string()) {
+    Database()
+        : path_((std::filesystem::temp_directory_path() /
+                 ("mirtovan-bench-" + std::to_string(::getpid()) + ".dll"))
+                    .string()) {
         std::vector<ResourceEntry> entries{{BookName(0), RT_HTML, "<p>Information</p>"}};
         for (int book = 1; book <= BookCount(); ++book)
             entries.push_back({BookName(book), RT_HTML, BookPage(book, DatabaseSize / BookCount())});

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 unsigned sum = 0;
                 for (const char c : *found)
                     sum += static_cast<unsigned char>(c);
-                if (found->data() < bytes.data() || found->data() + found->size() > bytes.data() + bytes.size() ||
-                    sum == 0xFFFFFFFFu)
+                if (found->data() < bytes.data() ||
+                    found->data() + found->size() > bytes.data() + bytes.size() || sum == 0xFFFFFFFFu)
                     __builtin_trap();
             }
         }

@@ -55,7 +55,8 @@ bool EntryMatches(std::string_view resources, std::uint32_t name, const EntryQue
 
 // The data field of the first entry of the directory at offset that matches query (any entry when query is
 // empty); nullopt when there is none or the directory runs out of the resource data.
-std::optional<std::uint32_t> FindEntry(std::string_view resources, std::uint32_t offset, const EntryQuery& query) {
+std::optional<std::uint32_t> FindEntry(std::string_view resources, std::uint32_t offset,
+                                       const EntryQuery& query) {
     const auto named = U16(resources, std::uint64_t{offset} + 12);
     const auto numbered = U16(resources, std::uint64_t{offset} + 14);
     if (!named || !numbered)
@@ -90,7 +91,8 @@ std::optional<PeImage> PeImage::Parse(std::string_view bytes) {
     if (bytes.size() < 64 || bytes.substr(0, 2) != "MZ")
         return std::nullopt;
     const auto peOffset = U32(bytes, 0x3C);
-    if (!peOffset || *peOffset > bytes.size() || bytes.size() - *peOffset < 4 || bytes.substr(*peOffset, 4) != std::string_view("PE\0\0", 4))
+    if (!peOffset || *peOffset > bytes.size() || bytes.size() - *peOffset < 4 ||
+        bytes.substr(*peOffset, 4) != std::string_view("PE\0\0", 4))
         return std::nullopt;
     const std::uint64_t coff = std::uint64_t{*peOffset} + 4;
     const auto sectionCount = U16(bytes, coff + 2);
@@ -119,7 +121,8 @@ std::optional<PeImage> PeImage::Parse(std::string_view bytes) {
         const std::uint32_t virtualSize = *U32(bytes, header + 8);
         std::uint32_t size = *U32(bytes, header + 16);
         // Data beyond the end of the file counts as absent, so every section lies wholly inside bytes.
-        const auto fileOffset = static_cast<std::uint32_t>(std::min<std::uint64_t>(*U32(bytes, header + 20), bytes.size()));
+        const auto fileOffset =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(*U32(bytes, header + 20), bytes.size()));
         if (virtualSize != 0)
             size = std::min(size, virtualSize);
         size = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, bytes.size() - fileOffset));

@@ -1,7 +1,7 @@
 #pragma once
-// A read-only view of a PE file (PE32 or PE32+) held in memory: its headers, its section table and its resource
-// directory. Every offset, size and count taken from the file is checked before use, so a damaged or hostile
-// file only ever gives "not a PE file" or "not found". Nothing in the file is executed.
+// A read-only view of a PE file (PE32 or PE32+) held in memory: its headers, its section table and its
+// resource directory. Every offset, size and count taken from the file is checked before use, so a damaged or
+// hostile file only ever gives "not a PE file" or "not found". Nothing in the file is executed.
 
 #include <cstdint>
 #include <optional>
@@ -20,8 +20,8 @@ public:
 
     PeFormat Format() const { return format_; }
 
-    // The bytes of the resource of this type and name in its first language. Names are compared without regard
-    // to case; "#23" names the numeric id 23, and a plain decimal name matches that text or that id.
+    // The bytes of the resource of this type and name in its first language. Names are compared without
+    // regard to case; "#23" names the numeric id 23, and a plain decimal name matches that text or that id.
     std::optional<std::string_view> FindResource(std::uint16_t type, std::string_view name) const;
 
 private:

@@ -59,8 +59,8 @@ StoredName StoreName(const std::string& name) {
     return text;
 }
 
-// Named entries first, in ordinal order of their UTF-16 units, then numeric ids in ascending order: the order in
-// which the Windows loader searches them.
+// Named entries first, in ordinal order of their UTF-16 units, then numeric ids in ascending order: the order
+// in which the Windows loader searches them.
 bool StoredBefore(const StoredName& a, const StoredName& b) {
     if (a.index() != b.index())
         return a.index() < b.index();
@@ -81,8 +81,9 @@ ResourceTree SortedTree(const std::vector<ResourceEntry>& entries) {
     for (auto& [type, resources] : tree) {
         std::stable_sort(resources.begin(), resources.end(),
                          [](const Resource& a, const Resource& b) { return StoredBefore(a.Name, b.Name); });
-        const auto twin = std::adjacent_find(resources.begin(), resources.end(),
-                                             [](const Resource& a, const Resource& b) { return a.Name == b.Name; });
+        const auto twin =
+            std::adjacent_find(resources.begin(), resources.end(),
+                               [](const Resource& a, const Resource& b) { return a.Name == b.Name; });
         if (twin != resources.end()) {
             std::string shown;
             if (const auto* text = std::get_if<std::u16string>(&twin->Name))
@@ -90,8 +91,8 @@ ResourceTree SortedTree(const std::vector<ResourceEntry>& entries) {
                     shown += static_cast<char>(c);
             else
                 shown.append("#").append(std::to_string(std::get<std::uint16_t>(twin->Name)));
-            throw std::invalid_argument("two resources of type " + std::to_string(type) + " are named \"" + shown +
-                                        "\" (names are compared without regard to case)");
+            throw std::invalid_argument("two resources of type " + std::to_string(type) + " are named \"" +
+                                        shown + "\" (names are compared without regard to case)");
         }
     }
     return tree;
@@ -220,12 +221,12 @@ std::string BuildResourceDll(const std::vector<ResourceEntry>& entries, PeMachin
     out.U16(0x0002 | 0x2000 | (wide ? 0x0020 : 0x0100));
 
     out.U16(wide ? 0x20B : 0x10B);
-    out.U16(0x0E);          // linker version 14.0
-    out.U32(0);             // code size
-    out.U32(rawSize);       // initialised data size
-    out.U32(0);             // uninitialised data size
-    out.U32(0);             // entry point: none
-    out.U32(ResourceRva);   // base of code
+    out.U16(0x0E);        // linker version 14.0
+    out.U32(0);           // code size
+    out.U32(rawSize);     // initialised data size
+    out.U32(0);           // uninitialised data size
+    out.U32(0);           // entry point: none
+    out.U32(ResourceRva); // base of code
     if (!wide)
         out.U32(ResourceRva); // base of data
     if (wide)
@@ -234,16 +235,16 @@ std::string BuildResourceDll(const std::vector<ResourceEntry>& entries, PeMachin
         out.U32(0x10000000); // image base
     out.U32(SectionAlignment);
     out.U32(FileAlignment);
-    out.U16(5);             // operating system version 5.1, 5.2 for 64 bits
+    out.U16(5); // operating system version 5.1, 5.2 for 64 bits
     out.U16(wide ? 2 : 1);
-    out.U32(0);             // image version
-    out.U16(5);             // subsystem version, the same
+    out.U32(0); // image version
+    out.U16(5); // subsystem version, the same
     out.U16(wide ? 2 : 1);
-    out.U32(0);             // Win32 version
+    out.U32(0); // Win32 version
     out.U32(imageSize);
     out.U32(HeadersSize);
-    out.U32(0);             // checksum
-    out.U16(2);             // subsystem: Windows GUI
+    out.U32(0);               // checksum
+    out.U16(2);               // subsystem: Windows GUI
     out.U16(0x0100 | 0x0400); // DLL characteristics: NX compatible, no structured exception handlers
     for (std::uint64_t value : {0x100000, 0x1000, 0x100000, 0x1000}) { // stack and heap reserve, commit
         if (wide)

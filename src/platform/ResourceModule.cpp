@@ -49,7 +49,8 @@ void FreeResourceModule(ModuleHandle handle) {
     table.Modules.erase(handle);
 }
 
-std::optional<std::string_view> FindResourceBytes(ModuleHandle handle, std::uint16_t type, std::string_view name) {
+std::optional<std::string_view> FindResourceBytes(ModuleHandle handle, std::uint16_t type,
+                                                  std::string_view name) {
     auto& table = Table();
     const std::lock_guard guard(table.Lock);
     const auto found = table.Modules.find(handle);

@@ -1,6 +1,6 @@
 #pragma once
-// Resource-only libraries opened as modules: the file is mapped read-only and its resources are read in place.
-// Nothing in a module is ever executed.
+// Resource-only libraries opened as modules: the file is mapped read-only and its resources are read in
+// place. Nothing in a module is ever executed.
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +22,7 @@ void FreeResourceModule(ModuleHandle handle);
 // The bytes of a resource, in its first language. Names are compared without regard to case; "#23" names the
 // numeric id 23, and a plain decimal name matches that text or that id. The view stays valid until
 // FreeResourceModule. A damaged file, a missing resource or an unknown handle give nullopt.
-std::optional<std::string_view> FindResourceBytes(ModuleHandle handle, std::uint16_t type, std::string_view name);
+std::optional<std::string_view> FindResourceBytes(ModuleHandle handle, std::uint16_t type,
+                                                  std::string_view name);
 
 } // namespace mirtovan

@@ -15,7 +15,9 @@ constexpr char16_t FoldResourceNameChar(char16_t c) {
     return c;
 }
 
-constexpr char16_t ResourceNameChar(char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); }
+constexpr char16_t ResourceNameChar(char c) {
+    return static_cast<char16_t>(static_cast<unsigned char>(c));
+}
 
 // The numeric id that "#23" names; nullopt for any other spelling.
 std::optional<std::uint16_t> HashResourceId(std::string_view name);

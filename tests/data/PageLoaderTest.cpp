@@ -17,7 +17,9 @@ const std::string BookFailure = "Unable to load selected page. Please re-select 
 const std::string InformationFailure = "Unable to get information. You may need to re-start the application.";
 const std::string IndexFailure = "Unable to load hadith index page.";
 
-std::string Prefix(CollectionId collection) { return std::string(FindCollection(collection)->ResourcePrefix); }
+std::string Prefix(CollectionId collection) {
+    return std::string(FindCollection(collection)->ResourcePrefix);
+}
 
 // A plug-in database on disk, written by our own writer, holding a few pages of several collections.
 class PageLoaderTest : public ::testing::Test {
@@ -62,10 +64,10 @@ TEST_F(PageLoaderTest, MissingPagesShowTheLoadersMessageAndLeaveTheListEmpty) {
         std::function<bool(LineList&)> load;
         std::string message;
     } cases[] = {
-        {"book beyond the last", [&](LineList& l) { return LoadBookPage(module, ShahiBukhari, beyondLastBook, l); },
-         BookFailure},
-        {"book number not used as a number", [&](LineList& l) { return LoadBookPage(module, ShahiBukhari, "01", l); },
-         BookFailure},
+        {"book beyond the last",
+         [&](LineList& l) { return LoadBookPage(module, ShahiBukhari, beyondLastBook, l); }, BookFailure},
+        {"book number not used as a number",
+         [&](LineList& l) { return LoadBookPage(module, ShahiBukhari, "01", l); }, BookFailure},
         {"information page absent", [&](LineList& l) { return LoadInformationPage(module, ShahiMuslim, l); },
          InformationFailure},
         {"index of a book without one", [&](LineList& l) { return LoadIndexPage(module, ShahiMuslim, 2, l); },
@@ -75,7 +77,8 @@ TEST_F(PageLoaderTest, MissingPagesShowTheLoadersMessageAndLeaveTheListEmpty) {
         LineList lines{"previous"};
         EXPECT_FALSE(c.load(lines)) << c.what;
         EXPECT_TRUE(lines.empty()) << c.what;
-        EXPECT_EQ(messages.Take(), (std::vector<MessageRecorder::Message>{{MessageIcon::Error, c.message}})) << c.what;
+        EXPECT_EQ(messages.Take(), (std::vector<MessageRecorder::Message>{{MessageIcon::Error, c.message}}))
+            << c.what;
     }
 }
 
@@ -88,7 +91,8 @@ TEST_F(PageLoaderTest, NoDatabaseOrNoSuchPageKindFailsSilently) {
         {"information, no database", [](LineList& l) { return LoadInformationPage(0, ShahiBukhari, l); }},
         {"index, no database", [](LineList& l) { return LoadIndexPage(0, ShahiMuslim, 1, l); }},
         {"book, no collection", [&](LineList& l) { return LoadBookPage(module, NoCollectionId, "1", l); }},
-        {"information, no collection", [&](LineList& l) { return LoadInformationPage(module, NoCollectionId, l); }},
+        {"information, no collection",
+         [&](LineList& l) { return LoadInformationPage(module, NoCollectionId, l); }},
         {"book, collection out of range", [&](LineList& l) { return LoadBookPage(module, 8, "1", l); }},
         {"index, collection without index pages",
          [&](LineList& l) { return LoadIndexPage(module, ShahiBukhari, 1, l); }},

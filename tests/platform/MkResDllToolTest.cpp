@@ -16,7 +16,9 @@ namespace {
 
 class MkResDllTool : public ::testing::Test {
 protected:
-    static CommandResult Run(const std::string& arguments) { return RunCommand(MKRESDLL_PATH " " + arguments); }
+    static CommandResult Run(const std::string& arguments) {
+        return RunCommand(MKRESDLL_PATH " " + arguments);
+    }
     static std::string Read(const std::filesystem::path& file) { return ReadWholeFile(file); }
     std::string In(const std::string& name) const { return (dir.Path() / name).string(); }
     TemporaryDirectory dir;
@@ -29,7 +31,9 @@ TEST_F(MkResDllTool, PacksDirectoriesAndNamedFiles) {
     std::filesystem::create_directory(dir.Path() / "pages/skipped_folder");
     dir.Write("logo.gif", std::string("GIF89a\0\x01", 8));
 
-    ASSERT_EQ(Run("--machine amd64 " + In("lib.dll") + " " + In("pages") + " Logo_gif=" + In("logo.gif")).ExitCode, 0);
+    ASSERT_EQ(
+        Run("--machine amd64 " + In("lib.dll") + " " + In("pages") + " Logo_gif=" + In("logo.gif")).ExitCode,
+        0);
     const std::string dll = Read(In("lib.dll"));
     ASSERT_TRUE(PeImage::Parse(dll));
     EXPECT_EQ(PeImage::Parse(dll)->Format(), PeFormat::Pe32Plus);
@@ -71,7 +75,8 @@ TEST_F(MkResDllTool, BadInputFailsClearlyAndLeavesTheOutputAlone) {
         EXPECT_NE(result.Output.find(c.message), std::string::npos) << c.arguments << "\n" << result.Output;
         EXPECT_EQ(Read(out), "previous") << c.arguments;
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2) << "no temporary file is left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2)
+        << "no temporary file is left";
 }
 
 } // namespace

@@ -38,10 +38,11 @@ TEST_P(WindresDll, ReaderFindsEveryResourceByAnyCase) {
                         "styles_css 23 \"style.htm\"\n"
                         "7 23 \"seven.htm\"\n"
                         "Bukhari2 10 \"other.bin\"\n");
-    // The resource file needs no preprocessing, and the mingw C compiler that windres would run is not needed.
-    const CommandResult built = RunCommand("cd '" + dir.Path().string() + "' && " + windres +
-                                           " --preprocessor=cat lib.rc -O coff -o lib.o && " + ld +
-                                           " --dll -e 0 -o lib.dll lib.o");
+    // The resource file needs no preprocessing, and the mingw C compiler that windres would run is not
+    // needed.
+    const CommandResult built =
+        RunCommand("cd '" + dir.Path().string() + "' && " + windres +
+                   " --preprocessor=cat lib.rc -O coff -o lib.o && " + ld + " --dll -e 0 -o lib.dll lib.o");
     ASSERT_EQ(built.ExitCode, 0) << built.Output;
 
     const ModuleHandle handle = LoadResourceModule((dir.Path() / "lib.dll").string());
@@ -92,7 +93,9 @@ std::vector<std::string> SortedLines(const std::string& text) {
 
 const std::string Python = "/usr/bin/python3";
 
-bool HavePefile() { return HaveProgram(Python) && RunCommand(Python + " -c 'import pefile'").ExitCode == 0; }
+bool HavePefile() {
+    return HaveProgram(Python) && RunCommand(Python + " -c 'import pefile'").ExitCode == 0;
+}
 
 // pefile's listing of a DLL's resources, in the order of its directories.
 std::string PefileListing(const std::string& dll) {
@@ -129,8 +132,8 @@ TEST(PefileReadsOurDlls, SameNamesTypesAndBytes) {
     }
 }
 
-// Windows finds a named resource by a binary search over upper-case names, so ours must be stored in the order
-// the resource compiler stores them.
+// Windows finds a named resource by a binary search over upper-case names, so ours must be stored in the
+// order the resource compiler stores them.
 TEST(PefileReadsOurDlls, DirectoryOrderMatchesWindres) {
     if (!HavePefile() || !HaveProgram("x86_64-w64-mingw32-windres") || !HaveProgram("x86_64-w64-mingw32-ld"))
         GTEST_SKIP() << "pefile or the mingw tools are not installed";
@@ -149,9 +152,10 @@ TEST(PefileReadsOurDlls, DirectoryOrderMatchesWindres) {
         script += rcName + " 23 \"" + file + "\"\n";
     }
     dir.Write("lib.rc", script);
-    const CommandResult built = RunCommand("cd '" + dir.Path().string() +
-                                           "' && x86_64-w64-mingw32-windres --preprocessor=cat lib.rc -O coff -o "
-                                           "lib.o && x86_64-w64-mingw32-ld --dll -e 0 -o theirs.dll lib.o");
+    const CommandResult built =
+        RunCommand("cd '" + dir.Path().string() +
+                   "' && x86_64-w64-mingw32-windres --preprocessor=cat lib.rc -O coff -o "
+                   "lib.o && x86_64-w64-mingw32-ld --dll -e 0 -o theirs.dll lib.o");
     ASSERT_EQ(built.ExitCode, 0) << built.Output;
     const std::string ours = dir.Write("ours.dll", BuildResourceDll(entries, PeMachine::Amd64));
     EXPECT_EQ(PefileListing(ours), PefileListing((dir.Path() / "theirs.dll").string()));

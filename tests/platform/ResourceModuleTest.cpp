@@ -1,6 +1,6 @@
+#include "ResourceModule.h"
 #include "PeImage.h"
 #include "ResourceDllWriter.h"
-#include "ResourceModule.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -115,8 +115,9 @@ void Poke(std::string& bytes, std::size_t offset, std::uint32_t value, int width
 }
 
 TEST(ResourceModuleDamage, DamagedFieldsGiveCannotOpenOrNotFound) {
-    // One resource named "a" in a PE32 file: headers at 0x40, the section table at 0x138, the resource section at
-    // 0x200 with its name directory at +24, language directory at +48, name string at +72, data entry at +76.
+    // One resource named "a" in a PE32 file: headers at 0x40, the section table at 0x138, the resource
+    // section at 0x200 with its name directory at +24, language directory at +48, name string at +72, data
+    // entry at +76.
     const std::string dll = BuildResourceDll({{"a", RT_HTML, "payload"}});
     constexpr std::size_t Rsrc = 0x200;
     struct Patch {
@@ -144,7 +145,9 @@ TEST(ResourceModuleDamage, DamagedFieldsGiveCannotOpenOrNotFound) {
         {"name directory points at itself", {{Rsrc + 44, 0x80000000 | 24, 4}}, true},
         {"language level points at a directory", {{Rsrc + 68, 0x80000000 | 48, 4}}, true},
         {"name entry points at data, not a directory", {{Rsrc + 44, 76, 4}}, true},
-        {"huge entry count, the only entry renamed", {{Rsrc + 36, 0xFFFF, 2}, {Rsrc + 40, 0x80000000 | 1000, 4}}, true},
+        {"huge entry count, the only entry renamed",
+         {{Rsrc + 36, 0xFFFF, 2}, {Rsrc + 40, 0x80000000 | 1000, 4}},
+         true},
         {"name string beyond the section", {{Rsrc + 40, 0xFFFFFFFF, 4}}, true},
         {"name string length beyond the section", {{Rsrc + 72, 0xFFFF, 2}}, true},
         {"data address beyond the image", {{Rsrc + 76, 0xFFFFFF00, 4}}, true},
@@ -165,8 +168,11 @@ TEST(ResourceModuleDamage, DamagedFieldsGiveCannotOpenOrNotFound) {
 
     // An empty resource in a second section whose data lies beyond the end of the file.
     std::string beyond = dll;
-    for (const auto& [offset, value] : {std::pair<std::size_t, std::uint32_t>{0x46, 2}, {0x160 + 12, 0x5000},
-                                        {0x160 + 20, 0xFFFFFFF0}, {Rsrc + 76, 0x5000}, {Rsrc + 80, 0}})
+    for (const auto& [offset, value] : {std::pair<std::size_t, std::uint32_t>{0x46, 2},
+                                        {0x160 + 12, 0x5000},
+                                        {0x160 + 20, 0xFFFFFFF0},
+                                        {Rsrc + 76, 0x5000},
+                                        {Rsrc + 80, 0}})
         Poke(beyond, offset, value, offset == 0x46 ? 2 : 4);
     const ModuleHandle handle = LoadResourceModule(dir.Write("beyond.dll", beyond));
     ASSERT_NE(handle, 0u);

@@ -12,7 +12,7 @@
 namespace mirtovan::testing {
 
 struct CommandResult {
-    int ExitCode; // -1 when the command did not exit normally
+    int ExitCode;       // -1 when the command did not exit normally
     std::string Output; // standard output and standard error together
 };
 
