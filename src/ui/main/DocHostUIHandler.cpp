@@ -1,0 +1,7 @@
+#include "DocHostUIHandler.h"
+
+namespace mirtovan {
+
+bool TDocHostUIHandler::ShowContextMenu(const QPoint&) const { return true; }
+
+} // namespace mirtovan

@@ -1,0 +1,21 @@
+#pragma once
+// A push button painted with a vertical gradient from silver to white, its caption in bold black Tahoma 8 pt.
+// Reachable with the Tab key. The program's dialogs use it for their buttons.
+
+#include <QPushButton>
+
+namespace mirtovan {
+
+class TGradBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TGradBtn(const QString& caption, QWidget* parent = nullptr);
+
+    static const QColor BeginColor; // top: silver
+    static const QColor EndColor;   // bottom: white
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace mirtovan

@@ -1,0 +1,45 @@
+#pragma once
+// The res:// scheme of the reader's browsers and the one browser profile they share: res:// addresses are
+// answered from resource libraries and from the store of composed documents; nothing else is fetched.
+
+#include <QWebEngineUrlSchemeHandler>
+
+#include <memory>
+
+class QUrl;
+class QWebEngineProfile;
+
+namespace mirtovan {
+
+class DocumentStore;
+class ResourceLibraryCache;
+
+// Registers the "res" scheme with the web engine. Must run before the QApplication exists.
+void RegisterResScheme();
+
+// Serves res:// requests through ResolveResUrl; an address that names nothing fails as not found.
+class ResSchemeHandler : public QWebEngineUrlSchemeHandler {
+    Q_OBJECT
+public:
+    ResSchemeHandler(DocumentStore& documents, QObject* parent = nullptr);
+    ~ResSchemeHandler() override;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+private:
+    DocumentStore& Documents;
+    std::unique_ptr<ResourceLibraryCache> Libraries;
+};
+
+// The profile every reader browser uses: off the record, pages' own scripts off, res:// served, every request
+// for another scheme blocked. Created on first use, owned by the application object.
+QWebEngineProfile* ReaderProfile();
+
+// The navigation and request policy of every reader browser: only res:// addresses, about:blank and data:
+// addresses (which fetch nothing) may be loaded.
+bool IsReaderAddress(const QUrl& url);
+
+// The composed documents served as res://document/<number>.
+DocumentStore& ReaderDocuments();
+
+} // namespace mirtovan

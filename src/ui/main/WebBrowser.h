@@ -1,0 +1,69 @@
+#pragma once
+// The reader's embedded browser: shows res:// pages and composed documents of the program, runs the program's
+// own small scripts in the application's script world, and loads nothing from elsewhere.
+
+#include <QWebEngineView>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QPrinter;
+
+namespace mirtovan {
+
+class TDocHostUIHandler;
+
+class WebBrowser : public QWebEngineView {
+    Q_OBJECT
+public:
+    explicit WebBrowser(QWidget* parent = nullptr);
+    ~WebBrowser() override;
+
+    // Opens a res:// address or "about:blank".
+    void Navigate(const QString& address);
+
+    // Replaces the whole document by the page text in one load. The Windows-1252 text is served as it is.
+    void WriteDocument(const std::string& pageText);
+    // The text of the last WriteDocument; empty once a Navigate has replaced it.
+    const std::string& DocumentText() const { return WrittenText; }
+
+    // Replaces the current document's body (e.g. by a notice) without a load.
+    void SetBodyInnerHtml(const std::string& html);
+    void ClearSelection();
+
+    // Runs a script of the program in the application's world (pages' own scripts stay off); the callback,
+    // when given, receives the script's result.
+    void RunScript(const QString& script, const std::function<void(const QVariant&)>& callback = {});
+
+    // Attaches the host's handler to the current document (until the next load starts); nullptr for none.
+    void SetUIHandler(std::shared_ptr<const TDocHostUIHandler> handler);
+
+    // Prints the shown document on the printer and returns when printing is done.
+    bool Print(QPrinter& printer);
+
+    // Where links to web and mail addresses go instead of loading in the browser (default: the desktop's
+    // own programs). Tests replace it.
+    using ExternalLinkFunction = std::function<void(const QUrl&)>;
+    static ExternalLinkFunction SetExternalLinkFunction(ExternalLinkFunction function);
+
+signals:
+    // After every finished load (successful or not), once the new document is in place.
+    void NavigateComplete();
+    // Each call the program makes on the document, in order ("Navigate <address>", "WriteDocument",
+    // "SetBodyInnerHtml", "ClearSelection"), so the sequence can be followed.
+    void DocumentCall(const QString& call);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void LoadOwnDocument(const QUrl& address);
+
+    std::string WrittenText;
+    std::uint64_t DocumentNumber = 0;
+    std::shared_ptr<const TDocHostUIHandler> UIHandler;
+};
+
+} // namespace mirtovan
