@@ -8,7 +8,9 @@
 
 namespace mirtovan::testing {
 
-inline std::string DemoFile(std::string_view name) { return std::string(MIRTOVAN_DEMO_DIR) + "/" + std::string(name); }
+inline std::string DemoFile(std::string_view name) {
+    return std::string(MIRTOVAN_DEMO_DIR) + "/" + std::string(name);
+}
 
 // A plug-in database or the resource library of the demo install, loaded as a module for one test.
 class DemoModule {

@@ -45,7 +45,8 @@ TEST(GenSamplesTool, TwoRunsWriteTheSameBytes) {
     for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
         const std::string_view file = FindCollection(id)->LibraryFile;
         const std::string folder(file.substr(0, file.find('.')));
-        EXPECT_TRUE(first.contains(folder + "/" + std::string(FindCollection(id)->ResourcePrefix) + "1")) << folder;
+        EXPECT_TRUE(first.contains(folder + "/" + std::string(FindCollection(id)->ResourcePrefix) + "1"))
+            << folder;
     }
     ASSERT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second);

@@ -16,8 +16,9 @@ using testing::DemoModule;
 
 const std::vector<std::string> Pages{"homepage",      "bukharipage", "muslimpage", "muwattapage", "dawudpage",
                                      "stirmidhipage", "fiqhpage",    "extraspage", "nopluginpage"};
-const std::vector<std::string> Pictures{"title_background_gif", "hadith_books_gif", "marker_off_gif", "searchview_gif",
-                                        "searchreport_gif",     "tr_gif",           "sp_gif"};
+const std::vector<std::string> Pictures{
+    "title_background_gif", "hadith_books_gif", "marker_off_gif", "searchview_gif",
+    "searchreport_gif",     "tr_gif",           "sp_gif"};
 
 // Where the reader opens a page from: "res://" + the install folder + "/QorvRes32.dll/" + name.
 const std::string LibraryAddress = "res:///opt/mirtovan/QorvRes32.dll/";
@@ -25,7 +26,8 @@ const std::string LibraryAddress = "res:///opt/mirtovan/QorvRes32.dll/";
 std::vector<std::string> AddressesIn(const std::string& html) {
     static const std::regex attribute(R"re(\b(?:href|src|background)\s*=\s*"([^"]*)")re", std::regex::icase);
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), attribute); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), attribute); it != std::sregex_iterator();
+         ++it)
         found.push_back((*it)[1].str());
     return found;
 }
@@ -54,8 +56,10 @@ TEST(ResourceLibrary, EveryAddressInAPageResolvesToOneOfItsResourcesAndNothingIs
         const std::vector<std::string> addresses = AddressesIn(html);
         EXPECT_GE(addresses.size(), 3u) << page;
         for (const std::string& address : addresses) {
-            const std::string resolved = base.resolved(QUrl(QString::fromStdString(address))).toString().toStdString();
-            ASSERT_TRUE(resolved.starts_with(LibraryAddress)) << page << ": " << address << " -> " << resolved;
+            const std::string resolved =
+                base.resolved(QUrl(QString::fromStdString(address))).toString().toStdString();
+            ASSERT_TRUE(resolved.starts_with(LibraryAddress))
+                << page << ": " << address << " -> " << resolved;
             EXPECT_TRUE(library.Holds(resolved.substr(LibraryAddress.size()))) << page << ": " << address;
         }
         EXPECT_EQ(html.find("<script"), std::string::npos) << page;

@@ -119,7 +119,8 @@ TEST(SampleDatabaseFields, FiqhVolumesRunOneToFiveWithNumbersOfTheirVolume) {
     DemoModule module(info.LibraryFile);
     std::set<std::string> volumes;
     for (int book = 1; book <= info.BookCount; ++book) {
-        for (const std::string& line : SplitLines(module.Text(std::string(info.ResourcePrefix) + std::to_string(book)))) {
+        for (const std::string& line :
+             SplitLines(module.Text(std::string(info.ResourcePrefix) + std::to_string(book)))) {
             const auto fields = SplitRecord5(line);
             volumes.insert(fields[0]);
             ASSERT_EQ(fields[2].size(), 5u) << line.substr(0, 40);
@@ -135,7 +136,8 @@ TEST(SampleDatabaseFields, ExtrasCarryEveryKindOfMark) {
     DemoModule module(info.LibraryFile);
     std::set<std::string> marks;
     for (int book = 1; book <= info.BookCount; ++book)
-        for (const std::string& line : SplitLines(module.Text(std::string(info.ResourcePrefix) + std::to_string(book))))
+        for (const std::string& line :
+             SplitLines(module.Text(std::string(info.ResourcePrefix) + std::to_string(book))))
             marks.insert(SplitRecord5(line)[1]);
     EXPECT_TRUE(marks.contains("AS"));
     EXPECT_TRUE(marks.contains("A"));

@@ -83,15 +83,17 @@ public:
         SampleCollection collection;
         collection.Folder = std::string(Info.LibraryFile.substr(0, Info.LibraryFile.find('.')));
         const int average = Shape.Records / Info.BookCount;
-        const std::vector<int> sizes = UnevenSizes(Random, Info.BookCount, Shape.Records,
-                                                   std::max(1, std::min(4, average / 4)), std::min(500, average * 5));
+        const std::vector<int> sizes =
+            UnevenSizes(Random, Info.BookCount, Shape.Records, std::max(1, std::min(4, average / 4)),
+                        std::min(500, average * 5));
         std::vector<SampleResource> books;
         for (int book = 1; book <= Info.BookCount; ++book) {
             LineList lines = BookRecords(book, sizes[static_cast<std::size_t>(book - 1)]);
             collection.Records += static_cast<int>(lines.size());
             books.push_back({std::string(Info.ResourcePrefix) + std::to_string(book), LinesText(lines)});
         }
-        collection.Resources.push_back({std::string(Info.ResourcePrefix) + "0", InformationPage(collection.Records)});
+        collection.Resources.push_back(
+            {std::string(Info.ResourcePrefix) + "0", InformationPage(collection.Records)});
         for (SampleResource& book : books)
             collection.Resources.push_back(std::move(book));
         for (SampleResource& index : IndexPages)
@@ -119,8 +121,8 @@ private:
                     bookIndex.push_back(title);
                 } else {
                     chapterField = std::to_string(++Chapter);
-                    SharedIndex.push_back(Info.IndexKind == IndexPageKind::OneNamed ? chapterField + "=" + title
-                                                                                      : title);
+                    SharedIndex.push_back(
+                        Info.IndexKind == IndexPageKind::OneNamed ? chapterField + "=" + title : title);
                 }
                 for (int i = 0; i < chapterSize; ++i)
                     lines.push_back(ChapterRecord(unit, chapterField, topic));
@@ -159,11 +161,11 @@ private:
         const std::string text = Prose.RecordText(Random, topic);
         switch (Info.Id) {
         case ShahiBukhari:
-            return std::to_string(Volume) + "|" + unit + "|" + Padded(++VolumeCount, Info.KeyNumberWidth) + "|" +
-                   Prose.PersonName(Random) + "|" + text;
+            return std::to_string(Volume) + "|" + unit + "|" + Padded(++VolumeCount, Info.KeyNumberWidth) +
+                   "|" + Prose.PersonName(Random) + "|" + text;
         case ShamaailTirmidhi:
-            return unit + "|" + Padded(++Running, Info.KeyNumberWidth) + "|" + std::to_string(++NumberInBook) + "|" +
-                   text;
+            return unit + "|" + Padded(++Running, Info.KeyNumberWidth) + "|" +
+                   std::to_string(++NumberInBook) + "|" + text;
         case FiqhUsSunnah:
             return std::to_string(Volume) + "|" + unit + "|" + std::to_string(Volume) + "." +
                    Padded(++VolumeCount, 3) + "|" + SectionName(book) + "|" + text;
@@ -201,17 +203,26 @@ private:
         const std::string unitsName = std::string(Info.PageHeaderUnit) + "s";
         LineList page;
         page.push_back("<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>"
-                       "<td bgcolor=\"#E0F0F0\" background=\"" + library + "title_background_gif\">"
-                       "<img border=\"0\" src=\"" + library + "hadith_books_gif\"></td>"
-                       "<td width=\"100%\" background=\"" + library + "title_background_gif\"><font class=\"f4\">"
-                       "<p><b>" + std::string(Info.PlainName) + "</b><br>Sample plug-in database</p></font></td>"
+                       "<td bgcolor=\"#E0F0F0\" background=\"" +
+                       library +
+                       "title_background_gif\">"
+                       "<img border=\"0\" src=\"" +
+                       library +
+                       "hadith_books_gif\"></td>"
+                       "<td width=\"100%\" background=\"" +
+                       library +
+                       "title_background_gif\"><font class=\"f4\">"
+                       "<p><b>" +
+                       std::string(Info.PlainName) +
+                       "</b><br>Sample plug-in database</p></font></td>"
                        "</tr></table>");
         page.push_back("<div class=\"page\">");
         page.push_back("<p><b>The texts of this plug-in database are generated samples, not hadith.</b></p>");
-        page.push_back("<p>It was made by mirtovan-gensamples to show how the reader works. The words are drawn at "
-                       "random from an English vocabulary, and the narrators, chapter titles and numbering are "
-                       "invented: nothing here is a saying or a deed of anyone. Install the plug-in database of the "
-                       "real collection in its place to read the texts themselves.</p>");
+        page.push_back(
+            "<p>It was made by mirtovan-gensamples to show how the reader works. The words are drawn at "
+            "random from an English vocabulary, and the narrators, chapter titles and numbering are "
+            "invented: nothing here is a saying or a deed of anyone. Install the plug-in database of the "
+            "real collection in its place to read the texts themselves.</p>");
         page.push_back("<table class=\"facts\" cellspacing=\"0\" cellpadding=\"0\">");
         page.push_back("<tr><td>" + unitsName + "</td><td>" + std::to_string(Info.BookCount) + "</td></tr>");
         page.push_back("<tr><td>Records</td><td>" + std::to_string(records) + "</td></tr>");
@@ -236,7 +247,8 @@ private:
 } // namespace
 
 SampleCollection BuildSampleCollection(CollectionId id) {
-    const auto shape = std::find_if(Shapes.begin(), Shapes.end(), [id](const SampleShape& s) { return s.Id == id; });
+    const auto shape =
+        std::find_if(Shapes.begin(), Shapes.end(), [id](const SampleShape& s) { return s.Id == id; });
     if (shape == Shapes.end())
         throw std::invalid_argument("no sample collection for id " + std::to_string(id));
     return CollectionBuilder(*FindCollection(id), *shape).Build();

@@ -9,6 +9,7 @@ namespace mirtovan {
 namespace {
 
 // Every list is in order of frequency, the commonest first.
+// clang-format off
 const ZipfList Nouns({
     "people",    "man",       "day",       "time",      "house",     "water",     "night",     "answer",
     "companions", "word",     "way",       "city",      "hand",      "heart",     "family",    "journey",
@@ -76,6 +77,8 @@ const ZipfList GivenNames({
 const ZipfList TitleShapes({"On", "What Is Said About", "The Merit of", "Concerning", "The Rules of",
                             "Whoever Seeks", "The Excellence of", "Manners of"});
 
+// clang-format on
+
 std::string Capitalised(std::string text) {
     if (!text.empty())
         text[0] = UpperChar(text[0]);
@@ -99,7 +102,9 @@ std::string TitleCased(std::string_view words) {
 
 } // namespace
 
-int SampleProse::TopicCount() { return static_cast<int>(TopicNouns.size()); }
+int SampleProse::TopicCount() {
+    return static_cast<int>(TopicNouns.size());
+}
 
 std::string_view SampleProse::Noun(SampleRandom& random, int topic) const {
     if (random.Chance(220))

@@ -12,11 +12,17 @@ std::uint64_t SampleRandom::Next() {
     return z ^ (z >> 31);
 }
 
-int SampleRandom::Below(int count) { return static_cast<int>(Next() % static_cast<std::uint64_t>(count)); }
+int SampleRandom::Below(int count) {
+    return static_cast<int>(Next() % static_cast<std::uint64_t>(count));
+}
 
-int SampleRandom::Between(int low, int high) { return low + Below(high - low + 1); }
+int SampleRandom::Between(int low, int high) {
+    return low + Below(high - low + 1);
+}
 
-bool SampleRandom::Chance(int perMille) { return Below(1000) < perMille; }
+bool SampleRandom::Chance(int perMille) {
+    return Below(1000) < perMille;
+}
 
 ZipfList::ZipfList(std::vector<std::string_view> entries) : Entries(std::move(entries)) {
     std::uint32_t total = 0;

@@ -1,6 +1,7 @@
 // mirtovan-gensamples OUTDIR: writes the sample plug-in databases of the seven collections, one folder per
-// collection (OUTDIR/Bukhari32, ...), one file per page resource, named exactly as the resource. Pack a folder
-// with mirtovan-mkresdll to make the plug-in database. The output is the same, byte for byte, on every run.
+// collection (OUTDIR/Bukhari32, ...), one file per page resource, named exactly as the resource. Pack a
+// folder with mirtovan-mkresdll to make the plug-in database. The output is the same, byte for byte, on every
+// run.
 
 #include "SampleCollection.h"
 
@@ -15,7 +16,8 @@ bool WriteCollection(const std::filesystem::path& outDir, const mirtovan::Sample
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        std::cerr << "mirtovan-gensamples: cannot create " << folder.string() << ": " << error.message() << "\n";
+        std::cerr << "mirtovan-gensamples: cannot create " << folder.string() << ": " << error.message()
+                  << "\n";
         return false;
     }
     for (const mirtovan::SampleResource& resource : collection.Resources) {
@@ -35,8 +37,9 @@ bool WriteCollection(const std::filesystem::path& outDir, const mirtovan::Sample
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "usage: mirtovan-gensamples OUTDIR\n"
-                     "Writes the sample plug-in databases of the seven collections into OUTDIR, one folder each.\n";
+        std::cerr
+            << "usage: mirtovan-gensamples OUTDIR\n"
+               "Writes the sample plug-in databases of the seven collections into OUTDIR, one folder each.\n";
         return 1;
     }
     const std::filesystem::path outDir = argv[1];
