@@ -15,21 +15,22 @@ inline std::string DemoFile(std::string_view name) {
 // A plug-in database or the resource library of the demo install, loaded as a module for one test.
 class DemoModule {
 public:
-    explicit DemoModule(std::string_view file) : Handle(LoadResourceModule(DemoFile(file))) {}
+    explicit DemoModule(std::string_view file) : Module(LoadResourceModule(DemoFile(file))) {}
     DemoModule(const DemoModule&) = delete;
     DemoModule& operator=(const DemoModule&) = delete;
-    ~DemoModule() { FreeResourceModule(Handle); }
+    ~DemoModule() { FreeResourceModule(Module); }
 
-    bool Loaded() const { return Handle != 0; }
+    bool Loaded() const { return Module != 0; }
+    ModuleHandle Handle() const { return Module; }
     // The resource's text; empty when it is missing.
     std::string Text(std::string_view name) const {
-        const auto bytes = FindResourceBytes(Handle, RT_HTML, name);
+        const auto bytes = FindResourceBytes(Module, RT_HTML, name);
         return bytes ? std::string(*bytes) : std::string();
     }
-    bool Holds(std::string_view name) const { return FindResourceBytes(Handle, RT_HTML, name).has_value(); }
+    bool Holds(std::string_view name) const { return FindResourceBytes(Module, RT_HTML, name).has_value(); }
 
 private:
-    ModuleHandle Handle;
+    ModuleHandle Module;
 };
 
 } // namespace mirtovan::testing

@@ -1,0 +1,94 @@
+// The demo install's pages in the real web engine: static pages opened by res:// address, and composed book
+// and information pages of every collection, load their style sheet and every picture.
+
+#include "BrowserWait.h"
+#include "CollectionCatalogue.h"
+#include "DemoInstall.h"
+#include "PageComposer.h"
+#include "PageLoader.h"
+#include "WebBrowser.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace mirtovan {
+namespace {
+
+// Problems of the shown document: a style sheet that did not load or apply, a picture that did not load.
+const QString CheckScript = QStringLiteral(R"js((() => {
+  const problems = [];
+  const links = document.querySelectorAll('link[rel=stylesheet]').length;
+  if (links === 0 || document.styleSheets.length !== links) problems.push('style sheet not loaded');
+  if (getComputedStyle(document.body).backgroundColor !== 'rgb(251, 250, 244)') problems.push('style not applied');
+  for (const img of document.images)
+    if (!img.complete || img.naturalWidth === 0) problems.push('picture ' + img.getAttribute('src'));
+  if (document.images.length === 0) problems.push('no pictures');
+  return problems.join('; ');
+})())js");
+
+class DemoPagesInBrowser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Browser = std::make_unique<WebBrowser>();
+        Browser->resize(900, 700);
+        Browser->show();
+    }
+
+    // The problems of a page opened from the resource library, or of a composed page written into the
+    // browser.
+    QString OpenedPageProblems(const std::string& resource) {
+        const QString address = QString::fromStdString(ResAddress(ApplicationPath, resource));
+        if (!RunAndWaitForNavigateComplete(*Browser, [&] { Browser->Navigate(address); }))
+            return "no load";
+        return Problems();
+    }
+    QString WrittenPageProblems(const std::string& page) {
+        if (!RunAndWaitForNavigateComplete(*Browser, [&] { Browser->WriteDocument(page); }))
+            return "no load";
+        return Problems();
+    }
+
+    const std::string ApplicationPath = std::string(MIRTOVAN_DEMO_DIR) + "/";
+    std::unique_ptr<WebBrowser> Browser;
+
+private:
+    QString Problems() {
+        return RunScriptAndWait(*Browser, CheckScript).value_or(QVariant("no answer")).toString();
+    }
+};
+
+TEST_F(DemoPagesInBrowser, StaticPagesLoadTheirStyleSheetAndPictures) {
+    for (const char* page : {"homepage", "bukharipage", "muslimpage", "muwattapage", "dawudpage",
+                             "stirmidhipage", "fiqhpage", "extraspage", "nopluginpage"}) {
+        EXPECT_EQ(OpenedPageProblems(page).toStdString(), "") << page;
+    }
+}
+
+TEST_F(DemoPagesInBrowser, BookAndInformationPagesOfEveryCollectionLoadTheirStyleSheetAndPictures) {
+    for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
+        const CollectionInfo& info = *FindCollection(id);
+        testing::DemoModule module(info.LibraryFile);
+        ASSERT_TRUE(module.Loaded()) << info.LibraryFile;
+        LineList records;
+        LineList index;
+        ASSERT_TRUE(LoadBookPage(module.Handle(), id, "1", records));
+        if (info.IndexKind != IndexPageKind::None) {
+            ASSERT_TRUE(LoadIndexPage(module.Handle(), id, 1, index));
+        }
+        std::string page = BuildPageHeader(ApplicationPath, id, 0) + "\r\n\r\n";
+        for (std::size_t i = 0; i < records.size(); ++i)
+            page += RenderRecordHtml(id, i % 2 == 1, records[i], ApplicationPath, index, "") + "\r\n";
+        page += BuildPageTail();
+        EXPECT_EQ(WrittenPageProblems(page).toStdString(), "") << info.PlainName << " book 1";
+
+        LineList information;
+        ASSERT_TRUE(LoadInformationPage(module.Handle(), id, information));
+        EXPECT_EQ(WrittenPageProblems(BuildInformationPage(information, ApplicationPath)).toStdString(), "")
+            << info.PlainName << " information";
+    }
+}
+
+} // namespace
+} // namespace mirtovan
