@@ -53,9 +53,9 @@ TSplashScreenDlg::TSplashScreenDlg(int minimumMs, QWidget* parent)
     Image2 = PictureLabel(SplashPanel, "Image2", QStringLiteral(":/app/splash_main.jpg"), {8, 30});
     Image1 = PictureLabel(SplashPanel, "Image1", QStringLiteral(":/app/splash_side.jpg"), {315, 5});
     VersionLabel = TextLabel(SplashPanel, "VersionLabel", QString::fromLatin1(VersionText), {164, 183});
-    CopyrightLabel = TextLabel(SplashPanel, "CopyrightLabel",
-                               QStringLiteral("Copyright \u00A9 Velkarin Solutions. All rights reserved."),
-                               {36, 200});
+    CopyrightLabel =
+        TextLabel(SplashPanel, "CopyrightLabel",
+                  QStringLiteral("Copyright \u00A9 Velkarin Solutions. All rights reserved."), {36, 200});
     Wave = new WavePanel(SplashPanel);
     Wave->setGeometry(8, 160, 377, 3);
 
@@ -73,7 +73,9 @@ void TSplashScreenDlg::showEvent(QShowEvent* event) {
     Wave->Start();
 }
 
-void TSplashScreenDlg::TimerTimer() { Timer.stop(); }
+void TSplashScreenDlg::TimerTimer() {
+    Timer.stop();
+}
 
 bool TSplashScreenDlg::FormCloseQuery() {
     const bool mayClose = !Timer.isActive();

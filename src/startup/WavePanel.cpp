@@ -26,9 +26,13 @@ WavePanel::WavePanel(QWidget* parent) : QWidget(parent) {
     connect(&Ticker, &QTimer::timeout, this, &WavePanel::Advance);
 }
 
-void WavePanel::Start() { Ticker.start(); }
+void WavePanel::Start() {
+    Ticker.start();
+}
 
-void WavePanel::Stop() { Ticker.stop(); }
+void WavePanel::Stop() {
+    Ticker.stop();
+}
 
 void WavePanel::Advance() {
     // Moving the phase right makes the wave run left to right.

@@ -20,8 +20,8 @@ public:
     // The colour of the strip at x for the current phase of the wave.
     QColor ColourAt(int x) const;
 
-    static constexpr int StepSize = 10;    // pixels per colour band, and per animation step
-    static constexpr int StepColour = 15;  // colour change from one band to the next
+    static constexpr int StepSize = 10;   // pixels per colour band, and per animation step
+    static constexpr int StepColour = 15; // colour change from one band to the next
     static constexpr int TickMs = 40;
 
 protected:

@@ -51,7 +51,8 @@ TEST(JpegImage, GreyscalePictureComesOutAsRgb) {
 
 TEST(JpegImage, DamagedOrMissingDataGivesNullImageWithReason) {
     const QByteArray valid = EncodeWithQt(QImage(16, 16, QImage::Format_RGB32), 90);
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("not a picture at all"), valid.left(valid.size() / 3)}) {
+    for (const QByteArray& bytes :
+         {QByteArray(), QByteArray("not a picture at all"), valid.left(valid.size() / 3)}) {
         QString error;
         const QImage decoded = JpegImage::Decode(bytes, &error);
         // A cut-off picture may decode partly (libjpeg pads it), but never crashes; junk never decodes.

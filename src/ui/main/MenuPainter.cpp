@@ -51,8 +51,8 @@ MenuItemLook LookOf(const QStyleOptionMenuItem& option, const QWidget* widget, b
 void DrawMenuItem(QPainter& canvas, const MenuItemLook& item, const QRect& rect, bool selected) {
     canvas.save();
     const QRect column = item.RightToLeft
-                             ? QRect(rect.right() + 1 - MenuPictureColumnWidth, rect.top(), MenuPictureColumnWidth,
-                                     rect.height())
+                             ? QRect(rect.right() + 1 - MenuPictureColumnWidth, rect.top(),
+                                     MenuPictureColumnWidth, rect.height())
                              : QRect(rect.left(), rect.top(), MenuPictureColumnWidth, rect.height());
     QRect text = item.RightToLeft ? rect.adjusted(0, 0, -MenuPictureColumnWidth, 0)
                                   : rect.adjusted(MenuPictureColumnWidth, 0, 0, 0);
@@ -111,7 +111,8 @@ void MenuPainter::drawControl(ControlElement element, const QStyleOption* option
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (item && (element == CE_MenuItem || element == CE_MenuBarItem)) {
         const bool onMenuBar = element == CE_MenuBarItem;
-        DrawMenuItem(*painter, LookOf(*item, widget, onMenuBar), option->rect, option->state & State_Selected);
+        DrawMenuItem(*painter, LookOf(*item, widget, onMenuBar), option->rect,
+                     option->state & State_Selected);
         return;
     }
     if (element == CE_MenuEmptyArea) {
@@ -135,6 +136,20 @@ int MenuPainter::pixelMetric(PixelMetric metric, const QStyleOption* option, con
     if (metric == PM_MenuPanelWidth || metric == PM_MenuHMargin || metric == PM_MenuVMargin)
         return 0;
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QSize MenuPainter::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                    const QWidget* widget) const {
+    QSize measured = QProxyStyle::sizeFromContents(type, option, size, widget);
+    // A menu-bar item with a picture number keeps its picture column, so it is wider by the column.
+    const auto* bar = qobject_cast<const QMenuBar*>(widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type == CT_MenuBarItem && bar && item) {
+        for (const QAction* action : bar->actions())
+            if (action->text() == item->text && action->property(MenuImageIndexProperty).isValid())
+                measured.rwidth() += MenuPictureColumnWidth;
+    }
+    return measured;
 }
 
 void InitMenuDrawing(QMenuBar& mainMenu) {

@@ -4,7 +4,9 @@
 
 namespace mirtovan {
 
-std::string HadithTag(int book) { return std::string(HadithTagName) + "~" + std::to_string(book); }
+std::string HadithTag(int book) {
+    return std::string(HadithTagName) + "~" + std::to_string(book);
+}
 
 std::vector<TreeNodeSpec> BuildTreeNodes(CollectionId collection) {
     std::vector<TreeNodeSpec> nodes;
@@ -14,8 +16,8 @@ std::vector<TreeNodeSpec> BuildTreeNodes(CollectionId collection) {
     const CollectionInfo& info = *FindCollection(collection);
     nodes.push_back({std::string(info.TreeCaption), HadithTag(0), TreePicture::Collection, false});
     for (int book = 1; book <= info.BookCount; ++book)
-        nodes.push_back(
-            {ShortBookTitle(collection, book - 1, info.TreeTitleWidth), HadithTag(book), TreePicture::Book, true});
+        nodes.push_back({ShortBookTitle(collection, book - 1, info.TreeTitleWidth), HadithTag(book),
+                         TreePicture::Book, true});
     return nodes;
 }
 

@@ -14,10 +14,10 @@ namespace mirtovan {
 enum class TreePicture { Home = 0, Collection = 1, Book = 2 };
 
 struct TreeNodeSpec {
-    std::string Caption;    // Windows-1252
-    std::string Tag;        // the node's TreeNodeTag
+    std::string Caption; // Windows-1252
+    std::string Tag;     // the node's TreeNodeTag
     TreePicture Picture;
-    bool IsChild;           // book nodes sit under the collection node
+    bool IsChild; // book nodes sit under the collection node
 };
 
 inline constexpr std::string_view HomeNodeCaption = "Velkarin Solutions";
@@ -31,7 +31,9 @@ std::string HadithTag(int book);
 std::vector<TreeNodeSpec> BuildTreeNodes(CollectionId collection);
 
 // Full-order position of book k's node.
-constexpr int BookNodePosition(int book) { return book + 1; }
+constexpr int BookNodePosition(int book) {
+    return book + 1;
+}
 
 // The neighbour in full order of position among count nodes; nullopt at the ends.
 std::optional<int> PreviousNodePosition(int position, int count);

@@ -1,5 +1,5 @@
-// The main of the GUI test programs: a real QApplication (offscreen under the test script), and, for tests that
-// show pages, the res scheme registered before it exists, as the program does.
+// The main of the GUI test programs: a real QApplication (offscreen under the test script), and, for tests
+// that show pages, the res scheme registered before it exists, as the program does.
 
 #include <QApplication>
 

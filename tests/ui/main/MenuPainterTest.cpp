@@ -76,8 +76,10 @@ TEST_F(PaintedMenu, SeparatorIsOneLineTwoPixelsShortOfEachSide) {
     const int h = separator.height();
     const int y = separator.top() + (h % 2 == 0 || (h / 2) % 2 == 0 ? h / 2 : h / 2 + 1);
     EXPECT_EQ(image.pixelColor(separator.left() + 30, y), MenuColumnColour) << "the line";
-    EXPECT_EQ(image.pixelColor(separator.right() - 1, y), MenuTextAreaColour) << "2 pixels short of the right";
-    EXPECT_EQ(image.pixelColor(separator.left() + 30, y == separator.top() ? y + 1 : y - 1), MenuTextAreaColour);
+    EXPECT_EQ(image.pixelColor(separator.right() - 1, y), MenuTextAreaColour)
+        << "2 pixels short of the right";
+    EXPECT_EQ(image.pixelColor(separator.left() + 30, y == separator.top() ? y + 1 : y - 1),
+              MenuTextAreaColour);
 }
 
 TEST_F(PaintedMenu, CheckedItemShowsRoundedBoxWithBlackOutline) {
