@@ -24,7 +24,8 @@ LineList BuildBookPage(ModuleHandle module, CollectionId collection, std::string
         page.push_back(BuildPageHeader(applicationPath, collection, book - 1));
         page.emplace_back();
         for (std::size_t i = 0; i < records.size(); ++i)
-            page.push_back(RenderRecordHtml(collection, i % 2 == 1, records[i], applicationPath, indexLines, marker));
+            page.push_back(
+                RenderRecordHtml(collection, i % 2 == 1, records[i], applicationPath, indexLines, marker));
         page.push_back(BuildPageTail());
     } catch (const std::exception&) {
         ShowMessage(MessageIcon::Error, std::string(PageLoadFailedMessage));

@@ -13,9 +13,10 @@ namespace mirtovan {
 inline constexpr std::string_view PageLoadFailedMessage =
     "Unable to load page. You may need to re-start the application.";
 
-// Book page `number` of the open plug-in database: header, an empty line, one line per record, tail. For Shahi
-// Muslim the book's index page is loaded into indexLines first. A loader that fails shows its own message and the
-// page goes on without its part; any other failure shows PageLoadFailedMessage and keeps the lines built so far.
+// Book page `number` of the open plug-in database: header, an empty line, one line per record, tail. For
+// Shahi Muslim the book's index page is loaded into indexLines first. A loader that fails shows its own
+// message and the page goes on without its part; any other failure shows PageLoadFailedMessage and keeps the
+// lines built so far.
 LineList BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
                        const std::string& number, std::string_view marker, LineList& indexLines);
 

@@ -13,7 +13,8 @@ class WebBrowser;
 
 // Runs action (for example a Navigate or WriteDocument) and waits for the browser's next NavigateComplete.
 // False when none came within timeoutMs.
-bool RunAndWaitForNavigateComplete(WebBrowser& browser, const std::function<void()>& action, int timeoutMs = 10000);
+bool RunAndWaitForNavigateComplete(WebBrowser& browser, const std::function<void()>& action,
+                                   int timeoutMs = 10000);
 
 // The result of a script run in the application's world; nullopt when none came within timeoutMs.
 std::optional<QVariant> RunScriptAndWait(WebBrowser& browser, const QString& script, int timeoutMs = 10000);

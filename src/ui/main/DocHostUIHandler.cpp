@@ -2,6 +2,8 @@
 
 namespace mirtovan {
 
-bool TDocHostUIHandler::ShowContextMenu(const QPoint&) const { return true; }
+bool TDocHostUIHandler::ShowContextMenu(const QPoint&) const {
+    return true;
+}
 
 } // namespace mirtovan

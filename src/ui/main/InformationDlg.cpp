@@ -34,7 +34,8 @@ TInformationDlg::TInformationDlg(QWidget* parent)
     InfoWebBrowser = new WebBrowser(ContainerPanel);
     InfoWebBrowser->setObjectName(QStringLiteral("InfoWebBrowser"));
     InfoWebBrowser->setGeometry(2, 2, 557, 325);
-    connect(InfoWebBrowser, &WebBrowser::NavigateComplete, this, &TInformationDlg::InfoWebBrowserNavigateComplete2);
+    connect(InfoWebBrowser, &WebBrowser::NavigateComplete, this,
+            &TInformationDlg::InfoWebBrowserNavigateComplete2);
 
     SepBevel = new QFrame(this);
     SepBevel->setObjectName(QStringLiteral("SepBevel"));
@@ -65,11 +66,17 @@ void TInformationDlg::showEvent(QShowEvent* event) {
     InfoWebBrowser->setFocus();
 }
 
-void TInformationDlg::InfoWebBrowserNavigateComplete2() { InfoWebBrowser->SetUIHandler(HostHandler); }
+void TInformationDlg::InfoWebBrowserNavigateComplete2() {
+    InfoWebBrowser->SetUIHandler(HostHandler);
+}
 
-void TInformationDlg::PrintBtnClick() { PrintPage(*InfoWebBrowser); }
+void TInformationDlg::PrintBtnClick() {
+    PrintPage(*InfoWebBrowser);
+}
 
-void TInformationDlg::CloseBtnClick() { accept(); }
+void TInformationDlg::CloseBtnClick() {
+    accept();
+}
 
 void ShowInformation(TInformationDlg& dialog, CollectionId collection, ModuleHandle module,
                      const std::string& applicationPath, const std::optional<std::string>& selectedTag) {

@@ -1,6 +1,7 @@
 #pragma once
-// The information view: a modal dialog showing the open collection's information page in a browser of its own,
-// with Print and Close buttons. One instance lives for the whole run; each opening writes the page afresh.
+// The information view: a modal dialog showing the open collection's information page in a browser of its
+// own, with Print and Close buttons. One instance lives for the whole run; each opening writes the page
+// afresh.
 
 #include "CollectionCatalogue.h"
 #include "ResourceModule.h"

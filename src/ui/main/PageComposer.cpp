@@ -29,7 +29,7 @@ constexpr std::string_view CrLf = "\r\n";
 
 constexpr std::array<std::string_view, 5> FiqhVolumeTitles{
     " : Purification and Prayer.", " : Supererogatory Prayer.", " : Zakaat and Fasting.",
-    " : Funerals and Dhikr.", " : Hajj and 'Umrah.",
+    " : Funerals and Dhikr.",      " : Hajj and 'Umrah.",
 };
 
 // "Unknown" replaces the whole picture title when a numbered title cannot be found.
@@ -47,8 +47,8 @@ std::string FiqhPictureTitle(const std::vector<std::string>& f) {
         return "Unknown";
     if (volume < 1 || volume > static_cast<int>(FiqhVolumeTitles.size()))
         return "Unknown.";
-    return Concat({"Volume ", f[0], FiqhVolumeTitles[static_cast<std::size_t>(volume - 1)], CrLf, "Section ", f[1],
-                   ", Fiqh ", f[2], "."});
+    return Concat({"Volume ", f[0], FiqhVolumeTitles[static_cast<std::size_t>(volume - 1)], CrLf, "Section ",
+                   f[1], ", Fiqh ", f[2], "."});
 }
 
 struct RecordTitles {
@@ -56,7 +56,8 @@ struct RecordTitles {
     std::string PictureTitle;
 };
 
-RecordTitles TitlesOf(CollectionId collection, const std::vector<std::string>& f, const LineList& indexLines) {
+RecordTitles TitlesOf(CollectionId collection, const std::vector<std::string>& f,
+                      const LineList& indexLines) {
     switch (collection) {
     case ShahiBukhari:
         return {Concat({f[1], " : ", f[2], " : Narrated By ", f[3]}),
@@ -69,7 +70,8 @@ RecordTitles TitlesOf(CollectionId collection, const std::vector<std::string>& f
                 NumberedTitlePicture(f[0], f[2], indexLines, f[1])};
     case AbuDawud:
         return {Concat({f[0], " : ", f[2], " : Narrated By ", f[3]}),
-                Concat({"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf, NamedIndexTitle(indexLines, f[1])})};
+                Concat({"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf,
+                        NamedIndexTitle(indexLines, f[1])})};
     case ShamaailTirmidhi:
         return {Concat({f[0], " : ", f[1], " : Hadith ", f[2]}),
                 Concat({"Chapter ", f[0], ", ", "Hadith Number ", f[2], "."})};
@@ -80,7 +82,8 @@ RecordTitles TitlesOf(CollectionId collection, const std::vector<std::string>& f
             return {Concat({f[0], " : ", f[2], " : ", f[3]}),
                     Concat({"Authentic Supplication Number ", f[2], "."})};
         if (f[1] == "A")
-            return {Concat({f[0], " : ", f[2], " : The Authority Of ", f[3]}), Concat({"Hadith Number ", f[2], "."})};
+            return {Concat({f[0], " : ", f[2], " : The Authority Of ", f[3]}),
+                    Concat({"Hadith Number ", f[2], "."})};
         return {Concat({f[0], " : ", f[2], " : Narrated By ", f[3]}), Concat({"Hadith Number ", f[2], "."})};
     default:
         return {};
@@ -94,46 +97,73 @@ std::string ResAddress(std::string_view applicationPath, std::string_view resour
 }
 
 std::string BuildHtmlHead(std::string_view path) {
-    return Concat({"<HTML><HEAD><link rel=\"stylesheet\" href=\"", ResAddress(path, "styles_css"),
-                   "\"></HEAD><BODY>"});
+    return Concat(
+        {"<HTML><HEAD><link rel=\"stylesheet\" href=\"", ResAddress(path, "styles_css"), "\"></HEAD><BODY>"});
 }
 
-std::string BuildPageTail() { return "</BODY></HTML>"; }
+std::string BuildPageTail() {
+    return "</BODY></HTML>";
+}
 
 std::string BuildPageHeader(std::string_view path, CollectionId collection, int bookIndex) {
     const CollectionInfo* info = FindCollection(collection);
     std::string_view headerName = info ? info->PageHeaderName : std::string_view{};
     std::string_view unit = info ? info->PageHeaderUnit : std::string_view{};
     const std::string background = ResAddress(path, "title_background_gif");
-    return Concat({"<HTML><HEAD><link rel=\"stylesheet\" href=\"", ResAddress(path, "styles_css"),
+    return Concat({"<HTML><HEAD><link rel=\"stylesheet\" href=\"",
+                   ResAddress(path, "styles_css"),
                    "\"></HEAD><BODY leftmargin=\"0\" topmargin=\"3\">",
                    "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>",
-                   "<td bgcolor=\"#E0F0F0\" background=\"", background, "\"><img border=\"0\" src=\"",
-                   ResAddress(path, "hadith_books_gif"), "\"></td>", "<td width=\"100%\" background=\"", background,
-                   "\"><font class=\"f4\"><b><p>Selected ", "Hadith :</b> ", headerName, "<br><b>", unit, " :</b> ",
-                   BookTitle(collection, bookIndex), ".</p></font></td></tr></table>", "<br><br>"});
+                   "<td bgcolor=\"#E0F0F0\" background=\"",
+                   background,
+                   "\"><img border=\"0\" src=\"",
+                   ResAddress(path, "hadith_books_gif"),
+                   "\"></td>",
+                   "<td width=\"100%\" background=\"",
+                   background,
+                   "\"><font class=\"f4\"><b><p>Selected ",
+                   "Hadith :</b> ",
+                   headerName,
+                   "<br><b>",
+                   unit,
+                   " :</b> ",
+                   BookTitle(collection, bookIndex),
+                   ".</p></font></td></tr></table>",
+                   "<br><br>"});
 }
 
+namespace {
+
+bool MarkerApplies(std::string_view marker) {
+    return Trim(marker).size() > 2;
+}
+
+} // namespace
+
 std::string ApplyMarker(std::string_view body, std::string_view marker) {
-    if (Trim(marker).size() <= 2)
+    if (!MarkerApplies(marker))
         return std::string(body);
     return ReplaceAllNoCase(body, marker, Concat({"<b><font color=\"red\">", marker, "</b></font>"}));
 }
 
 std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
-                             std::string_view applicationPath, const LineList& indexLines, std::string_view marker) {
+                             std::string_view applicationPath, const LineList& indexLines,
+                             std::string_view marker) {
     if (!IsCollection(collection))
         return {};
     const std::vector<std::string> fields = SplitRecord(collection, record);
     const RecordTitles titles = TitlesOf(collection, fields, indexLines);
-    const std::string body = ApplyMarker(fields.back(), marker);
-    return Concat({"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
-                   "alt=\"",
-                   titles.PictureTitle, "\" src=\"", ResAddress(applicationPath, "marker_off_gif"), "\"></td>",
-                   "<td width=\"97%\"><font class=\"g1\">", titles.Heading, "</font></td>",
-                   "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"",
-                   odd ? "f4" : "f1", "\">", body,
-                   "<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">"});
+    // The body is copied only when the marker changes it: a book page is megabytes of bodies.
+    const std::string highlighted =
+        MarkerApplies(marker) ? ApplyMarker(fields.back(), marker) : std::string();
+    const std::string_view body = MarkerApplies(marker) ? std::string_view(highlighted) : fields.back();
+    return Concat(
+        {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
+         "alt=\"",
+         titles.PictureTitle, "\" src=\"", ResAddress(applicationPath, "marker_off_gif"), "\"></td>",
+         "<td width=\"97%\"><font class=\"g1\">", titles.Heading, "</font></td>",
+         "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"", odd ? "f4" : "f1",
+         "\">", body, "<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">"});
 }
 
 std::string BuildInformationPage(const LineList& informationLines, std::string_view applicationPath) {

@@ -26,10 +26,11 @@ std::string BuildPageHeader(std::string_view path, CollectionId collection, int 
 // marker, as stored, in red bold. Only when the marker, trimmed, is longer than 2 characters.
 std::string ApplyMarker(std::string_view body, std::string_view marker);
 
-// One record's block. odd selects the text class ("f1" for even records, "f4" for odd ones); indexLines is the
-// loaded index page that chapter and section titles are looked up in.
+// One record's block. odd selects the text class ("f1" for even records, "f4" for odd ones); indexLines is
+// the loaded index page that chapter and section titles are looked up in.
 std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
-                             std::string_view applicationPath, const LineList& indexLines, std::string_view marker);
+                             std::string_view applicationPath, const LineList& indexLines,
+                             std::string_view marker);
 
 // The information page of a collection made whole: every "res://" (any case) pointing into applicationPath,
 // wrapped in the plain head and tail.

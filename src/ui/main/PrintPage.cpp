@@ -17,7 +17,8 @@ namespace {
 // A page-setup value blanked for as long as the object lives.
 class BlankedPageSetupValue {
 public:
-    explicit BlankedPageSetupValue(std::string name) : Name(std::move(name)), Saved(SwapPageSetupValue(Name, "")) {}
+    explicit BlankedPageSetupValue(std::string name)
+        : Name(std::move(name)), Saved(SwapPageSetupValue(Name, "")) {}
     BlankedPageSetupValue(const BlankedPageSetupValue&) = delete;
     BlankedPageSetupValue& operator=(const BlankedPageSetupValue&) = delete;
     ~BlankedPageSetupValue() {

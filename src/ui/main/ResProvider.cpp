@@ -26,7 +26,8 @@ std::string PercentDecoded(std::string_view text) {
     std::string decoded;
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+            HexValue(text[i + 2]) >= 0) {
             decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
             i += 2;
         } else {
@@ -74,14 +75,18 @@ std::uint64_t DocumentStore::Add(std::string text) {
     return LastNumber;
 }
 
-void DocumentStore::Remove(std::uint64_t number) { Documents.erase(number); }
+void DocumentStore::Remove(std::uint64_t number) {
+    Documents.erase(number);
+}
 
 const std::string* DocumentStore::Find(std::uint64_t number) const {
     auto found = Documents.find(number);
     return found == Documents.end() ? nullptr : &found->second;
 }
 
-std::string DocumentAddress(std::uint64_t number) { return "res://document/" + std::to_string(number); }
+std::string DocumentAddress(std::uint64_t number) {
+    return "res://document/" + std::to_string(number);
+}
 
 std::optional<ResReply> ResolveResUrl(std::string_view url, ResourceLibraryCache& libraries,
                                       const DocumentStore& documents) {

@@ -21,7 +21,8 @@ struct ResReply {
 // By the resource name's ending: _gif, _css, _jpg, _png; anything else is a Windows-1252 page.
 std::string ResContentType(std::string_view resourceName);
 
-// Libraries opened for res:// addresses, kept open until the cache goes (at most a few distinct ones are used).
+// Libraries opened for res:// addresses, kept open until the cache goes (at most a few distinct ones are
+// used).
 class ResourceLibraryCache {
 public:
     ResourceLibraryCache() = default;
@@ -52,8 +53,8 @@ private:
 // "res://document/<number>".
 std::string DocumentAddress(std::uint64_t number);
 
-// The reply for a res:// address (percent escapes allowed; query and fragment ignored); nullopt when the address
-// names nothing that exists.
+// The reply for a res:// address (percent escapes allowed; query and fragment ignored); nullopt when the
+// address names nothing that exists.
 std::optional<ResReply> ResolveResUrl(std::string_view url, ResourceLibraryCache& libraries,
                                       const DocumentStore& documents);
 

@@ -44,14 +44,15 @@ bool IsReaderAddress(const QUrl& url) {
 }
 
 ResSchemeHandler::ResSchemeHandler(DocumentStore& documents, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), Documents(documents), Libraries(std::make_unique<ResourceLibraryCache>()) {}
+    : QWebEngineUrlSchemeHandler(parent), Documents(documents),
+      Libraries(std::make_unique<ResourceLibraryCache>()) {}
 
 ResSchemeHandler::~ResSchemeHandler() = default;
 
 void ResSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QByteArray url = job->requestUrl().toEncoded();
-    std::optional<ResReply> reply = ResolveResUrl(std::string_view(url.constData(), static_cast<std::size_t>(url.size())),
-                                                  *Libraries, Documents);
+    std::optional<ResReply> reply = ResolveResUrl(
+        std::string_view(url.constData(), static_cast<std::size_t>(url.size())), *Libraries, Documents);
     if (!reply) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;

@@ -18,13 +18,16 @@ namespace mirtovan {
 namespace {
 
 WebBrowser::ExternalLinkFunction& ExternalLink() {
-    static WebBrowser::ExternalLinkFunction function = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    static WebBrowser::ExternalLinkFunction function = [](const QUrl& url) {
+        QDesktopServices::openUrl(url);
+    };
     return function;
 }
 
 bool IsExternalLink(const QUrl& url) {
     const QString scheme = url.scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
 }
 
 // Keeps every navigation inside the reader's own addresses; a clicked web or mail link goes to the desktop.
@@ -48,7 +51,8 @@ QString ScriptString(const QString& text) {
     literal.reserve(text.size() * 2 + 2);
     literal += QLatin1Char('"');
     for (QChar c : text) {
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
             (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' '))
             literal += c;
         else
@@ -122,7 +126,9 @@ void WebBrowser::RunScript(const QString& script, const std::function<void(const
         page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
 }
 
-void WebBrowser::SetUIHandler(std::shared_ptr<const TDocHostUIHandler> handler) { UIHandler = std::move(handler); }
+void WebBrowser::SetUIHandler(std::shared_ptr<const TDocHostUIHandler> handler) {
+    UIHandler = std::move(handler);
+}
 
 bool WebBrowser::Print(QPrinter& printer) {
     QEventLoop loop;

@@ -34,29 +34,41 @@ TEST_F(BookPageTest, WholeSmallPageToTheCharacter) {
     Open({{"ex2", RT_HTML, "2||001|Umar|First <b>text</b>\r\n2|A|002|Ali|Second text\r\n"}});
     const LineList page = BuildBookPage(Module, Extras, AppPath, "2", "TEXT", IndexLines);
     const std::string lib = "res:///opt/mirtovan/QorvRes32.dll/";
-    EXPECT_EQ(LinesText(page),
-              "<HTML><HEAD><link rel=\"stylesheet\" href=\"" + lib + "styles_css\"></HEAD>"
-              "<BODY leftmargin=\"0\" topmargin=\"3\">"
-              "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>"
-              "<td bgcolor=\"#E0F0F0\" background=\"" + lib + "title_background_gif\">"
-              "<img border=\"0\" src=\"" + lib + "hadith_books_gif\"></td>"
-              "<td width=\"100%\" background=\"" + lib + "title_background_gif\"><font class=\"f4\"><b><p>Selected "
-              "Hadith :</b> Extras.<br><b>Book :</b> 2. An Nawawi's Forty Hadith.</p></font></td></tr></table>"
-              "<br><br>\r\n"
-              "\r\n"
-              "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
-              "alt=\"Hadith Number 001.\" src=\"" + lib + "marker_off_gif\"></td>"
-              "<td width=\"97%\"><font class=\"g1\">2 : 001 : Narrated By Umar</font></td>"
-              "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f1\">First <b>"
-              "<b><font color=\"red\">TEXT</b></font></b><br>&nbsp;</font></td></tr></table><br>"
-              "<hr size=\"1\" color=\"#E0F0F0\">\r\n"
-              "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
-              "alt=\"Hadith Number 002.\" src=\"" + lib + "marker_off_gif\"></td>"
-              "<td width=\"97%\"><font class=\"g1\">2 : 002 : The Authority Of Ali</font></td>"
-              "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f4\">Second "
-              "<b><font color=\"red\">TEXT</b></font><br>&nbsp;</font></td></tr></table><br>"
-              "<hr size=\"1\" color=\"#E0F0F0\">\r\n"
-              "</BODY></HTML>\r\n");
+    EXPECT_EQ(
+        LinesText(page),
+        "<HTML><HEAD><link rel=\"stylesheet\" href=\"" + lib +
+            "styles_css\"></HEAD>"
+            "<BODY leftmargin=\"0\" topmargin=\"3\">"
+            "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>"
+            "<td bgcolor=\"#E0F0F0\" background=\"" +
+            lib +
+            "title_background_gif\">"
+            "<img border=\"0\" src=\"" +
+            lib +
+            "hadith_books_gif\"></td>"
+            "<td width=\"100%\" background=\"" +
+            lib +
+            "title_background_gif\"><font class=\"f4\"><b><p>Selected "
+            "Hadith :</b> Extras.<br><b>Book :</b> 2. An Nawawi's Forty Hadith.</p></font></td></tr></table>"
+            "<br><br>\r\n"
+            "\r\n"
+            "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
+            "alt=\"Hadith Number 001.\" src=\"" +
+            lib +
+            "marker_off_gif\"></td>"
+            "<td width=\"97%\"><font class=\"g1\">2 : 001 : Narrated By Umar</font></td>"
+            "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f1\">First <b>"
+            "<b><font color=\"red\">TEXT</b></font></b><br>&nbsp;</font></td></tr></table><br>"
+            "<hr size=\"1\" color=\"#E0F0F0\">\r\n"
+            "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
+            "alt=\"Hadith Number 002.\" src=\"" +
+            lib +
+            "marker_off_gif\"></td>"
+            "<td width=\"97%\"><font class=\"g1\">2 : 002 : The Authority Of Ali</font></td>"
+            "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f4\">Second "
+            "<b><font color=\"red\">TEXT</b></font><br>&nbsp;</font></td></tr></table><br>"
+            "<hr size=\"1\" color=\"#E0F0F0\">\r\n"
+            "</BODY></HTML>\r\n");
     EXPECT_TRUE(Messages.Take().empty());
 }
 
@@ -82,14 +94,15 @@ TEST_F(BookPageTest, MissingPagesGiveTheLoadersMessagesAndWhatCouldBeBuilt) {
     Open({{"m3", RT_HTML, "003|2|001|Text"}, {"ex1", RT_HTML, ""}});
 
     LineList page = BuildBookPage(Module, ShahiMuslim, AppPath, "3", "", IndexLines);
-    EXPECT_EQ(Messages.Take(),
-              (std::vector<MessageRecorder::Message>{{MessageIcon::Error, "Unable to load hadith index page."}}));
+    EXPECT_EQ(Messages.Take(), (std::vector<MessageRecorder::Message>{
+                                   {MessageIcon::Error, "Unable to load hadith index page."}}));
     ASSERT_EQ(page.size(), 4u);
     EXPECT_NE(page[2].find("alt=\"Unknown\""), std::string::npos);
 
     page = BuildBookPage(Module, Extras, AppPath, "3", "", IndexLines);
-    EXPECT_EQ(Messages.Take(), (std::vector<MessageRecorder::Message>{
-                                   {MessageIcon::Error, "Unable to load selected page. Please re-select the item again."}}));
+    EXPECT_EQ(Messages.Take(),
+              (std::vector<MessageRecorder::Message>{
+                  {MessageIcon::Error, "Unable to load selected page. Please re-select the item again."}}));
     EXPECT_EQ(page, (LineList{BuildPageHeader(AppPath, Extras, 2), "", BuildPageTail()}));
 
     // A page without records is the band, the empty line and the tail, with no message.
@@ -102,7 +115,8 @@ TEST_F(BookPageTest, ABookNumberThatIsNoNumberFailsWithThePageMessage) {
     Open({{"exx", RT_HTML, "1||1|N|T"}});
     const LineList page = BuildBookPage(Module, Extras, AppPath, "x", "", IndexLines);
     EXPECT_TRUE(page.empty());
-    EXPECT_EQ(Messages.Take(), (std::vector<MessageRecorder::Message>{{MessageIcon::Error, std::string(PageLoadFailedMessage)}}));
+    EXPECT_EQ(Messages.Take(), (std::vector<MessageRecorder::Message>{
+                                   {MessageIcon::Error, std::string(PageLoadFailedMessage)}}));
 }
 
 TEST_F(BookPageTest, NoOpenDatabaseBuildsTheBandSilently) {

@@ -23,12 +23,13 @@ inline const std::string StyleSheet = ".f1 { color: rgb(1, 2, 3); }\r\n.g1 { fon
 class BrowserFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Folder.Write("QorvRes32.dll",
-                     BuildResourceDll({{"homepage", RT_HTML, "<HTML><BODY><p id=\"home\">Home page</p></BODY></HTML>"},
-                                       {"styles_css", RT_HTML, StyleSheet},
-                                       {"marker_off_gif", RT_HTML, TinyGif},
-                                       {"title_background_gif", RT_HTML, TinyGif},
-                                       {"hadith_books_gif", RT_HTML, TinyGif}}));
+        Folder.Write(
+            "QorvRes32.dll",
+            BuildResourceDll({{"homepage", RT_HTML, "<HTML><BODY><p id=\"home\">Home page</p></BODY></HTML>"},
+                              {"styles_css", RT_HTML, StyleSheet},
+                              {"marker_off_gif", RT_HTML, TinyGif},
+                              {"title_background_gif", RT_HTML, TinyGif},
+                              {"hadith_books_gif", RT_HTML, TinyGif}}));
         ApplicationPath = Folder.Path().string() + "/";
         Browser = std::make_unique<WebBrowser>();
         Browser->resize(800, 600);

@@ -38,10 +38,11 @@ class InformationView : public BrowserFixture {
 protected:
     void SetUp() override {
         BrowserFixture::SetUp();
-        Module = LoadResourceModule(Folder.Write(
-            "Extras32.dll", BuildResourceDll({{"ex0", RT_HTML,
-                                               "<img id=\"logo\" src=\"RES://QorvRes32.dll/marker_off_gif\">\r\n"
-                                               "<p id=\"info\">About the collection \xe9</p>"}})));
+        Module = LoadResourceModule(
+            Folder.Write("Extras32.dll",
+                         BuildResourceDll({{"ex0", RT_HTML,
+                                            "<img id=\"logo\" src=\"RES://QorvRes32.dll/marker_off_gif\">\r\n"
+                                            "<p id=\"info\">About the collection \xe9</p>"}})));
         Dialog = std::make_unique<TInformationDlg>();
         QObject::connect(Dialog->InfoWebBrowser, &WebBrowser::NavigateComplete, [this] { ++Loads; });
         ASSERT_TRUE(QTest::qWaitFor([this] { return Loads == 1; }, 10000)); // the first, blank document
@@ -106,9 +107,10 @@ TEST_F(InformationView, GradientRunsFromSilverAtTheTopToWhiteAtTheBottom) {
 }
 
 TEST_F(InformationView, ShowsTheInformationPageWithItsAddressesInTheInstallFolder) {
-    const std::string expected = BuildHtmlHead(ApplicationPath) + "<img id=\"logo\" src=\"res://" + ApplicationPath +
-                                 "QorvRes32.dll/marker_off_gif\">\r\n<p id=\"info\">About the collection \xe9</p>\r\n" +
-                                 BuildPageTail();
+    const std::string expected =
+        BuildHtmlHead(ApplicationPath) + "<img id=\"logo\" src=\"res://" + ApplicationPath +
+        "QorvRes32.dll/marker_off_gif\">\r\n<p id=\"info\">About the collection \xe9</p>\r\n" +
+        BuildPageTail();
     const int shown = Show("Hadith~2", [&] {
         EXPECT_EQ(Dialog->windowTitle(), "Information");
         EXPECT_EQ(Dialog->InfoWebBrowser->DocumentText(), expected);
@@ -119,9 +121,8 @@ TEST_F(InformationView, ShowsTheInformationPageWithItsAddressesInTheInstallFolde
     EXPECT_EQ(shown, 1);
 
     // The collection node opens the same page, and opening again shows it once.
-    EXPECT_EQ(Show("Hadith~0", [&] {
-                  EXPECT_EQ(InDialog("document.querySelectorAll('#info').length").toInt(), 1);
-              }),
+    EXPECT_EQ(Show("Hadith~0",
+                   [&] { EXPECT_EQ(InDialog("document.querySelectorAll('#info').length").toInt(), 1); }),
               1);
 }
 
@@ -134,14 +135,18 @@ TEST_F(InformationView, OpensNothingForTheHomeNodeOrNoSelection) {
 TEST_F(InformationView, AMissingInformationPageGivesItsMessageAndAnEmptyPage) {
     MessageRecorder messages;
     FreeResourceModule(Module);
-    Module = LoadResourceModule(Folder.Write("Other32.dll", BuildResourceDll({{"ex1", RT_HTML, "1||1|N|T"}})));
-    EXPECT_EQ(Show("Hadith~1", [&] {
-                  EXPECT_EQ(Dialog->InfoWebBrowser->DocumentText(), BuildHtmlHead(ApplicationPath) + BuildPageTail());
-              }),
+    Module =
+        LoadResourceModule(Folder.Write("Other32.dll", BuildResourceDll({{"ex1", RT_HTML, "1||1|N|T"}})));
+    EXPECT_EQ(Show("Hadith~1",
+                   [&] {
+                       EXPECT_EQ(Dialog->InfoWebBrowser->DocumentText(),
+                                 BuildHtmlHead(ApplicationPath) + BuildPageTail());
+                   }),
               1);
-    EXPECT_EQ(messages.Take(),
-              (std::vector<MessageRecorder::Message>{
-                  {MessageIcon::Error, "Unable to get information. You may need to re-start the application."}}));
+    EXPECT_EQ(
+        messages.Take(),
+        (std::vector<MessageRecorder::Message>{
+            {MessageIcon::Error, "Unable to get information. You may need to re-start the application."}}));
 }
 
 TEST_F(InformationView, RightClickInTheDialogsBrowserOpensNoMenu) {

@@ -17,10 +17,15 @@ std::string Between(const std::string& text, const std::string& before, const st
     const std::size_t from = start + before.size();
     return text.substr(from, text.find(after, from) - from);
 }
-std::string PictureTitle(const std::string& block) { return Between(block, "alt=\"", "\" src="); }
-std::string Heading(const std::string& block) { return Between(block, "<font class=\"g1\">", "</font>"); }
+std::string PictureTitle(const std::string& block) {
+    return Between(block, "alt=\"", "\" src=");
+}
+std::string Heading(const std::string& block) {
+    return Between(block, "<font class=\"g1\">", "</font>");
+}
 std::string Body(const std::string& block) {
-    return Between(block, "&nbsp;</td><td width=\"97%\"><font class=\"f1\">", "<br>&nbsp;</font></td></tr></table>");
+    return Between(block, "&nbsp;</td><td width=\"97%\"><font class=\"f1\">",
+                   "<br>&nbsp;</font></td></tr></table>");
 }
 
 } // namespace
@@ -33,15 +38,16 @@ TEST(PageComposer, PlainHeadAndTail) {
 }
 
 TEST(PageComposer, HeaderBandOfABukhariBook) {
-    EXPECT_EQ(BuildPageHeader(AppPath, ShahiBukhari, 0),
-              "<HTML><HEAD><link rel=\"stylesheet\" href=\"res:///opt/mirtovan/QorvRes32.dll/styles_css\"></HEAD>"
-              "<BODY leftmargin=\"0\" topmargin=\"3\">"
-              "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>"
-              "<td bgcolor=\"#E0F0F0\" background=\"res:///opt/mirtovan/QorvRes32.dll/title_background_gif\">"
-              "<img border=\"0\" src=\"res:///opt/mirtovan/QorvRes32.dll/hadith_books_gif\"></td>"
-              "<td width=\"100%\" background=\"res:///opt/mirtovan/QorvRes32.dll/title_background_gif\">"
-              "<font class=\"f4\"><b><p>Selected Hadith :</b> Sahih Bukhari.<br><b>Book :</b> 1. Revelation."
-              "</p></font></td></tr></table><br><br>");
+    EXPECT_EQ(
+        BuildPageHeader(AppPath, ShahiBukhari, 0),
+        "<HTML><HEAD><link rel=\"stylesheet\" href=\"res:///opt/mirtovan/QorvRes32.dll/styles_css\"></HEAD>"
+        "<BODY leftmargin=\"0\" topmargin=\"3\">"
+        "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>"
+        "<td bgcolor=\"#E0F0F0\" background=\"res:///opt/mirtovan/QorvRes32.dll/title_background_gif\">"
+        "<img border=\"0\" src=\"res:///opt/mirtovan/QorvRes32.dll/hadith_books_gif\"></td>"
+        "<td width=\"100%\" background=\"res:///opt/mirtovan/QorvRes32.dll/title_background_gif\">"
+        "<font class=\"f4\"><b><p>Selected Hadith :</b> Sahih Bukhari.<br><b>Book :</b> 1. Revelation."
+        "</p></font></td></tr></table><br><br>");
 }
 
 TEST(PageComposer, HeaderBandNamesAndUnitsOfEveryCollection) {
@@ -69,13 +75,14 @@ TEST(PageComposer, HeaderBandNamesAndUnitsOfEveryCollection) {
 }
 
 TEST(PageComposer, WholeRecordBlock) {
-    EXPECT_EQ(RenderRecordHtml(ShahiBukhari, false, "1|002|013|N|T", AppPath, NoIndex, ""),
-              "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
-              "alt=\"Volumn 1, Book 002, Hadith Number 013.\" "
-              "src=\"res:///opt/mirtovan/QorvRes32.dll/marker_off_gif\"></td>"
-              "<td width=\"97%\"><font class=\"g1\">002 : 013 : Narrated By N</font></td>"
-              "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f1\">T"
-              "<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">");
+    EXPECT_EQ(
+        RenderRecordHtml(ShahiBukhari, false, "1|002|013|N|T", AppPath, NoIndex, ""),
+        "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
+        "alt=\"Volumn 1, Book 002, Hadith Number 013.\" "
+        "src=\"res:///opt/mirtovan/QorvRes32.dll/marker_off_gif\"></td>"
+        "<td width=\"97%\"><font class=\"g1\">002 : 013 : Narrated By N</font></td>"
+        "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f1\">T"
+        "<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">");
 }
 
 TEST(PageComposer, HeadingsAndPictureTitlesOfEveryCollection) {
@@ -97,8 +104,8 @@ TEST(PageComposer, HeadingsAndPictureTitlesOfEveryCollection) {
          "001 : 005 : Chapter 3", "Unknown"},
         {"robustness: Muslim chapter not a number", ShahiMuslim, "001|x|005|T", muslimIndex,
          "001 : 005 : Chapter x", "Unknown"},
-        {"robustness: Muslim without index page", ShahiMuslim, "001|1|005|T", NoIndex, "001 : 005 : Chapter 1",
-         "Unknown"},
+        {"robustness: Muslim without index page", ShahiMuslim, "001|1|005|T", NoIndex,
+         "001 : 005 : Chapter 1", "Unknown"},
         {"nominal: Muwatta", MaliksMuwatta, "01|1|007|T", muslimIndex, "01 : 007 : Section 1",
          "Book 01, Hadith Number 007.\r\nChapter one"},
         {"robustness: Muwatta section 0", MaliksMuwatta, "01|0|007|T", muslimIndex, "01 : 007 : Section 0",
@@ -170,27 +177,28 @@ TEST(PageComposer, MarkerHighlight) {
         {"robustness: two letters", "an apple", "AN", "an apple"},
         {"robustness: two letters with blanks", "an apple", " AN ", "an apple"},
         {"robustness: empty", "an apple", "", "an apple"},
-        {"robustness: marker as stored, blanks kept", "a cat sat", " CAT", "a<b><font color=\"red\"> CAT</b></font> sat"},
+        {"robustness: marker as stored, blanks kept", "a cat sat", " CAT",
+         "a<b><font color=\"red\"> CAT</b></font> sat"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ApplyMarker(c.body, c.marker), c.expected) << c.name;
 }
 
 TEST(PageComposer, MarkerHighlightsTheBodyOnly) {
-    const std::string block = RenderRecordHtml(ShahiBukhari, false, "1|2|13|Umar|Umar said", AppPath, NoIndex, "UMAR");
+    const std::string block =
+        RenderRecordHtml(ShahiBukhari, false, "1|2|13|Umar|Umar said", AppPath, NoIndex, "UMAR");
     EXPECT_EQ(Heading(block), "2 : 13 : Narrated By Umar");
     EXPECT_EQ(PictureTitle(block), "Volumn 1, Book 2, Hadith Number 13.");
     EXPECT_EQ(Body(block), "<b><font color=\"red\">UMAR</b></font> said");
 }
 
 TEST(PageComposer, InformationPageRewritesEveryResAddress) {
-    const LineList lines{"<img src=\"RES://QorvRes32.dll/logo_gif\">", "<a href=\"Res://QorvRes32.dll/x\">b</a>",
-                         "res:// twice res://"};
+    const LineList lines{"<img src=\"RES://QorvRes32.dll/logo_gif\">",
+                         "<a href=\"Res://QorvRes32.dll/x\">b</a>", "res:// twice res://"};
     EXPECT_EQ(BuildInformationPage(lines, AppPath),
-              BuildHtmlHead(AppPath) +
-                  "<img src=\"res:///opt/mirtovan/QorvRes32.dll/logo_gif\">\r\n"
-                  "<a href=\"res:///opt/mirtovan/QorvRes32.dll/x\">b</a>\r\n"
-                  "res:///opt/mirtovan/ twice res:///opt/mirtovan/\r\n"
-                  "</BODY></HTML>");
+              BuildHtmlHead(AppPath) + "<img src=\"res:///opt/mirtovan/QorvRes32.dll/logo_gif\">\r\n"
+                                       "<a href=\"res:///opt/mirtovan/QorvRes32.dll/x\">b</a>\r\n"
+                                       "res:///opt/mirtovan/ twice res:///opt/mirtovan/\r\n"
+                                       "</BODY></HTML>");
     EXPECT_EQ(BuildInformationPage({}, AppPath), BuildHtmlHead(AppPath) + "</BODY></HTML>");
 }

@@ -12,9 +12,14 @@ TEST(ResProvider, ContentTypeByTheNameEnding) {
         const char* name;
         const char* type;
     } cases[] = {
-        {"title_background_gif", "image/gif"}, {"styles_css", "text/css"},   {"photo_jpg", "image/jpeg"},
-        {"logo_png", "image/png"},             {"LOGO_PNG", "image/png"},    {"homepage", "text/html;charset=windows-1252"},
-        {"gif", "text/html;charset=windows-1252"}, {"x_gif_", "text/html;charset=windows-1252"},
+        {"title_background_gif", "image/gif"},
+        {"styles_css", "text/css"},
+        {"photo_jpg", "image/jpeg"},
+        {"logo_png", "image/png"},
+        {"LOGO_PNG", "image/png"},
+        {"homepage", "text/html;charset=windows-1252"},
+        {"gif", "text/html;charset=windows-1252"},
+        {"x_gif_", "text/html;charset=windows-1252"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ResContentType(c.name), c.type) << c.name;
@@ -23,10 +28,13 @@ TEST(ResProvider, ContentTypeByTheNameEnding) {
 class ResProviderLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
-        LibraryPath = Folder.Write("Qorv Res32.dll", BuildResourceDll({{"homepage", RT_HTML, "<p>Home \xe9</p>"},
-                                                                       {"styles_css", RT_HTML, ".f1 {}"}}));
+        LibraryPath = Folder.Write(
+            "Qorv Res32.dll",
+            BuildResourceDll({{"homepage", RT_HTML, "<p>Home \xe9</p>"}, {"styles_css", RT_HTML, ".f1 {}"}}));
     }
-    std::optional<ResReply> Resolve(const std::string& url) { return ResolveResUrl(url, Libraries, Documents); }
+    std::optional<ResReply> Resolve(const std::string& url) {
+        return ResolveResUrl(url, Libraries, Documents);
+    }
 
     mirtovan::testing::TemporaryDirectory Folder;
     std::string LibraryPath;

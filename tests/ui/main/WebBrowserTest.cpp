@@ -16,7 +16,9 @@ using mirtovan::testing::BrowserFixture;
 
 namespace {
 
-QString Address(const std::string& text) { return QString::fromStdString(text); }
+QString Address(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -25,8 +27,9 @@ TEST_F(BrowserFixture, ComposedPageAboveTwoMegabytesArrivesWhole) {
     LineList page{BuildPageHeader(ApplicationPath, ShahiBukhari, 0), ""};
     const int records = 500;
     for (int i = 0; i < records; ++i)
-        page.push_back(RenderRecordHtml(ShahiBukhari, i % 2 == 1, "1|001|" + std::to_string(i + 1) + "|N|" + text,
-                                        ApplicationPath, {}, ""));
+        page.push_back(RenderRecordHtml(ShahiBukhari, i % 2 == 1,
+                                        "1|001|" + std::to_string(i + 1) + "|N|" + text, ApplicationPath, {},
+                                        ""));
     page.push_back(BuildPageTail());
     const std::string pageText = LinesText(page);
     ASSERT_GT(pageText.size(), 2u * 1024 * 1024);
@@ -50,7 +53,8 @@ TEST_F(BrowserFixture, StyleSheetAndPicturesComeFromTheResourceLibrary) {
     ASSERT_TRUE(Write(BuildPageHeader(ApplicationPath, Extras, 0) +
                       RenderRecordHtml(Extras, false, "1|A|001|Umar|Text", ApplicationPath, {}, "") +
                       BuildPageTail()));
-    EXPECT_EQ(Evaluate("getComputedStyle(document.querySelector('font.f1')).color").toString(), "rgb(1, 2, 3)");
+    EXPECT_EQ(Evaluate("getComputedStyle(document.querySelector('font.f1')).color").toString(),
+              "rgb(1, 2, 3)");
     EXPECT_EQ(Evaluate("Array.from(document.images).filter(i => i.naturalWidth > 0).length").toInt(), 2);
 }
 
@@ -76,9 +80,13 @@ TEST_F(BrowserFixture, NothingIsFetchedFromTheNetwork) {
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     const std::string origin = "http://127.0.0.1:" + std::to_string(server.serverPort());
-    ASSERT_TRUE(Write("<HTML><HEAD><link rel=\"stylesheet\" href=\"" + origin + "/a.css\"></HEAD><BODY>"
-                      "<img src=\"" + origin + "/a.gif\"><iframe src=\"" + origin + "/frame\"></iframe>"
-                      "<img src=\"" + ResAddress(ApplicationPath, "marker_off_gif") + "\"></BODY></HTML>"));
+    ASSERT_TRUE(Write("<HTML><HEAD><link rel=\"stylesheet\" href=\"" + origin +
+                      "/a.css\"></HEAD><BODY>"
+                      "<img src=\"" +
+                      origin + "/a.gif\"><iframe src=\"" + origin +
+                      "/frame\"></iframe>"
+                      "<img src=\"" +
+                      ResAddress(ApplicationPath, "marker_off_gif") + "\"></BODY></HTML>"));
     Evaluate("fetch('" + Address(origin) + "/b').catch(() => 0); 1");
     QCoreApplication::processEvents();
     EXPECT_FALSE(server.hasPendingConnections());
@@ -88,7 +96,8 @@ TEST_F(BrowserFixture, NothingIsFetchedFromTheNetwork) {
 
 TEST_F(BrowserFixture, ClickedWebLinksGoToTheDesktopNotIntoThePage) {
     std::vector<QUrl> opened;
-    const auto previous = WebBrowser::SetExternalLinkFunction([&](const QUrl& url) { opened.push_back(url); });
+    const auto previous =
+        WebBrowser::SetExternalLinkFunction([&](const QUrl& url) { opened.push_back(url); });
     ASSERT_TRUE(Write("<a id=\"web\" href=\"http://www.velkarin.example/\">web</a>"));
     const QUrl shown = Browser->url();
     Evaluate("document.getElementById('web').click(); 1");

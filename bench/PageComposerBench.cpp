@@ -1,0 +1,71 @@
+// Composing the largest book page: about 500 records of several KB each, as one display builds it.
+
+#include "BookPage.h"
+#include "PageComposer.h"
+#include "ResourceDllWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace mirtovan;
+
+namespace {
+
+constexpr int RecordCount = 500;
+const std::string ApplicationPath = "/opt/mirtovan/";
+
+std::string LargeBook() {
+    const std::string sentence =
+        "The Messenger said that <b>prayer</b> at night is a light, and charity a proof. ";
+    std::string page;
+    for (int hadith = 1; hadith <= RecordCount; ++hadith) {
+        page += "1|002|" + std::to_string(hadith) + "|Narrator " + std::to_string(hadith % 37) + "|<p>";
+        const int sentences = 25 + (hadith * 7919) % 75; // about 2 to 8 KB
+        for (int i = 0; i < sentences; ++i)
+            page += sentence;
+        page += "</p>\r\n";
+    }
+    return page;
+}
+
+// The book in a real plug-in database file, opened as the reader opens it.
+class OpenDatabase {
+public:
+    OpenDatabase() {
+        Path = std::filesystem::temp_directory_path() /
+               ("mirtovan-bench-" + std::to_string(::getpid()) + ".dll");
+        const std::string bytes = BuildResourceDll({{"sb2", RT_HTML, LargeBook()}});
+        std::ofstream(Path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        Module = LoadResourceModule(Path.string());
+    }
+    ~OpenDatabase() {
+        FreeResourceModule(Module);
+        std::filesystem::remove(Path);
+    }
+    ModuleHandle Module = 0;
+
+private:
+    std::filesystem::path Path;
+};
+
+void ComposeLargestBook(benchmark::State& state, const char* marker) {
+    OpenDatabase database;
+    LineList indexLines;
+    std::size_t pageBytes = 0;
+    for (auto _ : state) {
+        const std::string text =
+            LinesText(BuildBookPage(database.Module, ShahiBukhari, ApplicationPath, "2", marker, indexLines));
+        pageBytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["page_bytes"] = static_cast<double>(pageBytes);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pageBytes));
+}
+BENCHMARK_CAPTURE(ComposeLargestBook, no_marker, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposeLargestBook, marker, "PRAYER")->Unit(benchmark::kMillisecond);
+
+} // namespace
