@@ -37,6 +37,9 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        // Written documents leave the store once replaced, and the tree keeps the reader's own history.
+        if (type == NavigationTypeBackForward)
+            return false;
         if (IsReaderAddress(url))
             return true;
         if (type == NavigationTypeLinkClicked && isMainFrame && IsExternalLink(url) && ExternalLink())

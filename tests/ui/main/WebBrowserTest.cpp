@@ -108,6 +108,14 @@ TEST_F(BrowserFixture, ClickedWebLinksGoToTheDesktopNotIntoThePage) {
     EXPECT_EQ(Browser->url(), shown);
 }
 
+TEST_F(BrowserFixture, TheEnginesHistoryLeadsNowhere) {
+    ASSERT_TRUE(Write("<p id=\"page\">first</p>"));
+    ASSERT_TRUE(Write("<p id=\"page\">second</p>"));
+    EXPECT_FALSE(RunAndWaitForNavigateComplete(
+        *Browser, [&] { Browser->back(); }, 2000));
+    EXPECT_EQ(Evaluate("document.getElementById('page').textContent").toString(), "second");
+}
+
 TEST_F(BrowserFixture, RightClickOpensNoMenuOnceTheHostHandlerIsAttached) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Browser.get()));
     ASSERT_TRUE(Write("<p style=\"height: 400px\">Right-click me</p>"));
