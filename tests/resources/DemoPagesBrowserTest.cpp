@@ -1,6 +1,7 @@
 // The demo install's pages in the real web engine: static pages opened by res:// address, and composed book
 // and information pages of every collection, load their style sheet and every picture.
 
+#include "BookPage.h"
 #include "BrowserWait.h"
 #include "CollectionCatalogue.h"
 #include "DemoInstall.h"
@@ -71,16 +72,15 @@ TEST_F(DemoPagesInBrowser, BookAndInformationPagesOfEveryCollectionLoadTheirStyl
         const CollectionInfo& info = *FindCollection(id);
         testing::DemoModule module(info.LibraryFile);
         ASSERT_TRUE(module.Loaded()) << info.LibraryFile;
-        LineList records;
+        // Muwatta and Abu Dawud keep one index page for the collection, which the reader loads when it opens
+        // one.
         LineList index;
-        ASSERT_TRUE(LoadBookPage(module.Handle(), id, "1", records));
-        if (info.IndexKind != IndexPageKind::None) {
-            ASSERT_TRUE(LoadIndexPage(module.Handle(), id, 1, index));
+        if (info.IndexKind == IndexPageKind::OneLines || info.IndexKind == IndexPageKind::OneNamed) {
+            ASSERT_TRUE(LoadIndexPage(module.Handle(), id, -1, index));
         }
-        std::string page = BuildPageHeader(ApplicationPath, id, 0) + "\r\n\r\n";
-        for (std::size_t i = 0; i < records.size(); ++i)
-            page += RenderRecordHtml(id, i % 2 == 1, records[i], ApplicationPath, index, "") + "\r\n";
-        page += BuildPageTail();
+        const std::string page =
+            LinesText(BuildBookPage(module.Handle(), id, ApplicationPath, "1", "", index));
+        EXPECT_EQ(page.find("alt=\"Unknown"), std::string::npos) << info.PlainName << ": a title not found";
         EXPECT_EQ(WrittenPageProblems(page).toStdString(), "") << info.PlainName << " book 1";
 
         LineList information;
