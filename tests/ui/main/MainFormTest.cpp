@@ -1,0 +1,460 @@
+#include "MainForm.h"
+
+#include "InformationDlg.h"
+#include "ModalDialog.h"
+
+#include "MenuPainter.h"
+#include "MessageBox.h"
+#include "NavigationTree.h"
+#include "PageComposer.h"
+#include "PanelSplitter.h"
+#include "ResourceDllWriter.h"
+#include "ScopedEnvironmentVariable.h"
+#include "SkinnedButton.h"
+#include "TAMReg.h"
+#include "TemporaryDirectory.h"
+#include "WebBrowser.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace mirtovan {
+namespace {
+
+using testing::ScopedEnvironmentVariable;
+using testing::TemporaryDirectory;
+
+// An install folder built in code: the resource library and the chosen plug-in databases, registered in a
+// registry folder of its own. Message boxes are recorded, never shown.
+class ReaderInstall : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Registry.Set(RegistryFolder.Path().string());
+        PreviousMessageBox = SetMessageBoxFunction([this](MessageIcon icon, const std::string& text) {
+            Messages.push_back({icon, text});
+        });
+        WriteDll("QorvRes32.dll", {{"homepage", RT_HTML, "<html><body>Home page</body></html>"},
+                                   {"fiqhpage", RT_HTML, "<html><body>Fiqh page</body></html>"},
+                                   {"extraspage", RT_HTML, "<html><body>Extras page</body></html>"},
+                                   {"styles_css", RT_HTML, ".f1 { color: black }"}});
+        TAMReg registry;
+        registry.SetSubKey("");
+        registry.SetActive(true);
+        registry.WriteValue("Path", Install.Path().string());
+        registry.SetActive(false);
+    }
+
+    void TearDown() override {
+        Form.reset();
+        SetMessageBoxFunction(PreviousMessageBox);
+    }
+
+    void WriteDll(const std::string& name, const std::vector<ResourceEntry>& entries) {
+        Install.Write(name, BuildResourceDll(entries));
+    }
+
+    void InstallExtras(bool withBook2 = true) {
+        std::vector<ResourceEntry> entries = {{"ex0", RT_HTML, "Extras information"},
+                                              {"ex1", RT_HTML, ExtrasBook1},
+                                              {"ex3", RT_HTML, "003|AS|001|Ibn Umar|The third book."}};
+        if (withBook2)
+            entries.push_back({"ex2", RT_HTML, "002||001|Anas|The second book."});
+        WriteDll("Extras32.dll", entries);
+    }
+
+    void InstallFiqh() {
+        WriteDll("Fiqh32.dll",
+                 {{"fs0", RT_HTML, "Fiqh information"}, {"fs1", RT_HTML, "1|001|001|Purity|Water is pure."}});
+    }
+
+    TMainForm& Open() {
+        Form = std::make_unique<TMainForm>();
+        Form->resize(900, 600);
+        Form->show();
+        return *Form;
+    }
+
+    std::string ApplicationPath() const { return Install.Path().string() + "/"; }
+
+    // Waits for the browser's next finished load.
+    static bool WaitForLoad(QSignalSpy& loads, int count = 1) {
+        while (loads.count() < count)
+            if (!loads.wait(20000))
+                return false;
+        return true;
+    }
+
+    static QString RunScript(WebBrowser& browser, const QString& script) {
+        QString result;
+        bool done = false;
+        browser.RunScript(script, [&](const QVariant& value) {
+            result = value.toString();
+            done = true;
+        });
+        return QTest::qWaitFor([&] { return done; }, 10000) ? result : QStringLiteral("(no answer)");
+    }
+
+    std::vector<std::string> Tags() const {
+        std::vector<std::string> tags;
+        for (int position = 0; position < Form->NodeCount(); ++position)
+            tags.push_back(Form->NodeAt(position)->data(0, Qt::UserRole).toByteArray().toStdString());
+        return tags;
+    }
+
+    static constexpr char ExtrasBook1[] = "001|A|001|Abu Huraira|First &amp; <b>bold</b> text.\r\n"
+                                          "001|x|002|Aisha|Second text.";
+
+    TemporaryDirectory RegistryFolder;
+    TemporaryDirectory Install;
+    ScopedEnvironmentVariable Registry{"MIRTOVAN_REGISTRY_DIR", std::nullopt};
+    MessageBoxFunction PreviousMessageBox;
+    std::vector<std::pair<MessageIcon, std::string>> Messages;
+    std::unique_ptr<TMainForm> Form;
+};
+
+TEST_F(ReaderInstall, FiqhAndExtrasInstalledOpensFiqhFirst) {
+    InstallFiqh();
+    InstallExtras();
+    TMainForm& form = Open();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan - Fiqh-us-Sunnah"));
+    EXPECT_EQ(form.CollectionId, FiqhUsSunnah);
+    EXPECT_NE(form.LibraryHandle, 0u);
+    EXPECT_EQ(form.ApplicationPath, ApplicationPath());
+    for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id)
+        EXPECT_EQ(form.LibraryAvailable[id], id == FiqhUsSunnah || id == Extras) << id;
+    EXPECT_EQ(form.LibraryPath[Extras], ApplicationPath() + "Extras32.dll");
+    ASSERT_EQ(form.NodeCount(), 2 + 79);
+    EXPECT_EQ(form.NodeAt(1)->text(0), QStringLiteral("Hadith : Fiqh-us-Sunnah"));
+    EXPECT_EQ(form.SelectedPosition(), 0) << "the home node is selected at creation";
+    EXPECT_TRUE(form.NodeAt(1)->isExpanded());
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ReaderInstall, ExtrasTreeHasFiveTaggedNodesWithPictures) {
+    InstallExtras();
+    TMainForm& form = Open();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan - Extras"));
+    EXPECT_EQ(Tags(), (std::vector<std::string>{"Home", "Hadith~0", "Hadith~1", "Hadith~2", "Hadith~3"}));
+    EXPECT_EQ(form.NodeAt(0)->text(0), QStringLiteral("Velkarin Solutions"));
+    EXPECT_EQ(form.NodeAt(2)->parent(), form.NodeAt(1));
+    for (int position = 0; position < 5; ++position)
+        EXPECT_FALSE(form.NodeAt(position)->icon(0).isNull()) << position;
+}
+
+TEST_F(ReaderInstall, NoCollectionKeepsTheCaptionAndShowsTheHomeNodeOnly) {
+    TMainForm& form = Open();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan."));
+    EXPECT_EQ(form.CollectionId, NoCollectionId);
+    EXPECT_EQ(Tags(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(form.SelectedPosition(), -1);
+    form.ForwardBtnClick();
+    form.BackBtnClick();
+    EXPECT_EQ(form.SelectedPosition(), -1);
+}
+
+TEST_F(ReaderInstall, SelectingABookWritesTheComposedPageAndEnablesExportAndInformation) {
+    InstallExtras();
+    TMainForm& form = Open();
+    QSignalSpy loads(form.WebBrowser, &WebBrowser::NavigateComplete);
+    ASSERT_TRUE(WaitForLoad(loads)) << "the home page loads at start";
+    EXPECT_FALSE(form.miExport->isEnabled());
+    EXPECT_FALSE(form.miInformation->isEnabled());
+
+    QSignalSpy calls(form.WebBrowser, &WebBrowser::DocumentCall);
+    loads.clear();
+    form.SelectNode(BookNodePosition(1));
+    ASSERT_TRUE(WaitForLoad(loads));
+    const std::string path = ApplicationPath();
+    const std::string expected =
+        BuildPageHeader(path, Extras, 0) + "\r\n\r\n" +
+        "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
+        "alt=\"Hadith Number 001.\" src=\"res://" +
+        path +
+        "QorvRes32.dll/marker_off_gif\"></td>"
+        "<td width=\"97%\"><font class=\"g1\">001 : 001 : The Authority Of Abu Huraira</font></td>"
+        "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f1\">First &amp; "
+        "<b>bold</b> "
+        "text.<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">\r\n"
+        "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
+        "alt=\"Hadith Number 002.\" src=\"res://" +
+        path +
+        "QorvRes32.dll/marker_off_gif\"></td>"
+        "<td width=\"97%\"><font class=\"g1\">001 : 002 : Narrated By Aisha</font></td>"
+        "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f4\">Second "
+        "text.<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">\r\n"
+        "</BODY></HTML>\r\n";
+    EXPECT_EQ(form.WebBrowser->DocumentText(), expected);
+    const QString text = RunScript(*form.WebBrowser, QStringLiteral("document.body.innerText"));
+    EXPECT_TRUE(text.contains(QStringLiteral("001 : 001 : The Authority Of Abu Huraira")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("First & bold text."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Second text."))) << text.toStdString();
+    EXPECT_EQ(
+        RunScript(*form.WebBrowser, QStringLiteral("document.querySelectorAll('font.g1').length.toString()")),
+        QStringLiteral("2"));
+    // Selection cleared, loading notice, then one write of the whole page.
+    QStringList sequence;
+    for (const QList<QVariant>& call : calls)
+        sequence << call.at(0).toString();
+    EXPECT_EQ(sequence, (QStringList{QStringLiteral("ClearSelection"), QStringLiteral("SetBodyInnerHtml"),
+                                     QStringLiteral("WriteDocument")}));
+    EXPECT_TRUE(form.miExport->isEnabled());
+    EXPECT_TRUE(form.miInformation->isEnabled());
+
+    loads.clear();
+    form.SelectNode(1);
+    ASSERT_TRUE(WaitForLoad(loads));
+    EXPECT_FALSE(form.miExport->isEnabled()) << "the collection node disables Export";
+    EXPECT_TRUE(form.miInformation->isEnabled());
+    EXPECT_EQ(form.WebBrowser->url().toString().toStdString(), ResAddress(path, "extraspage"));
+    EXPECT_TRUE(
+        RunScript(*form.WebBrowser, QStringLiteral("document.body.innerText")).contains("Extras page"));
+
+    form.HomeBtnClick();
+    ASSERT_TRUE(WaitForLoad(loads, 2));
+    EXPECT_FALSE(form.miExport->isEnabled());
+    EXPECT_FALSE(form.miInformation->isEnabled());
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ReaderInstall, WithoutLoadingNoticeThePageIsWrittenStraightAway) {
+    InstallExtras();
+    TMainForm& form = Open();
+    form.ShowLoadingNotice = false;
+    QSignalSpy calls(form.WebBrowser, &WebBrowser::DocumentCall);
+    form.SelectNode(BookNodePosition(3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.WebBrowser->DocumentText().empty(); }, 10000));
+    for (const QList<QVariant>& call : calls)
+        EXPECT_NE(call.at(0).toString(), QStringLiteral("SetBodyInnerHtml"));
+}
+
+TEST_F(ReaderInstall, MissingBookPageShowsTheLoadersMessageAndTheHeaderBandOnly) {
+    InstallExtras(false);
+    TMainForm& form = Open();
+    QSignalSpy loads(form.WebBrowser, &WebBrowser::NavigateComplete);
+    form.SelectNode(BookNodePosition(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.WebBrowser->DocumentText().empty(); }, 10000));
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].first, MessageIcon::Error);
+    EXPECT_EQ(Messages[0].second, "Unable to load selected page. Please re-select the item again.");
+    EXPECT_EQ(form.WebBrowser->DocumentText(),
+              BuildPageHeader(ApplicationPath(), Extras, 1) + "\r\n\r\n</BODY></HTML>\r\n");
+}
+
+TEST_F(ReaderInstall, BackAndForwardWalkTheFullOrderAndStopAtTheEnds) {
+    InstallExtras();
+    TMainForm& form = Open();
+    form.BackBtnClick();
+    EXPECT_EQ(form.SelectedPosition(), 0) << "Back on the home node changes nothing";
+    for (int position = 1; position <= 4; ++position) {
+        form.ForwardBtnClick();
+        EXPECT_EQ(form.SelectedPosition(), position);
+    }
+    form.ForwardBtnClick();
+    EXPECT_EQ(form.SelectedPosition(), 4) << "Forward on the last book changes nothing";
+    form.NodeAt(1)->setExpanded(false);
+    form.BackBtnClick();
+    form.BackBtnClick();
+    EXPECT_EQ(form.SelectedPosition(), 2) << "a collapsed collection node keeps the full order";
+    form.miPreviousChapter->trigger();
+    EXPECT_EQ(form.SelectedPosition(), 1);
+    form.miNextChapter->trigger();
+    EXPECT_EQ(form.SelectedPosition(), 2);
+    form.miHomePage->trigger();
+    EXPECT_EQ(form.SelectedPosition(), 0);
+}
+
+TEST_F(ReaderInstall, ListingsToggleHidesTheTreeWithCheckMarkAndSplitter) {
+    InstallExtras();
+    TMainForm& form = Open();
+    EXPECT_TRUE(form.miChapterListings->isChecked());
+    form.miChapterListings->trigger();
+    EXPECT_FALSE(form.TreeView->isVisible());
+    EXPECT_FALSE(form.miChapterListings->isChecked());
+    EXPECT_FALSE(form.Splitter->isEnabled());
+    form.miChapterListings->trigger();
+    EXPECT_TRUE(form.TreeView->isVisible());
+    EXPECT_TRUE(form.miChapterListings->isChecked());
+    EXPECT_TRUE(form.Splitter->isEnabled());
+}
+
+TEST_F(ReaderInstall, LayoutFollowsTheClientSize) {
+    TMainForm& form = Open();
+    form.resize(600, 500);
+    QApplication::processEvents();
+    ASSERT_EQ(form.centralWidget()->width(), 600);
+    EXPECT_EQ(form.HelpBtn->x(), 560);
+    EXPECT_EQ(form.MainPanel->geometry(), QRect(19, 69, 560, form.centralWidget()->height() - 90));
+    EXPECT_EQ(form.ToolPanel->height(), 48);
+    const std::map<QString, QRect> buttons = {
+        {"HomeBtn", {5, 8, 31, 32}},     {"BackBtn", {37, 8, 31, 32}},   {"ForwardBtn", {69, 8, 31, 32}},
+        {"SearchBtn", {113, 8, 31, 32}}, {"InfoBtn", {145, 8, 31, 32}},  {"GotoBtn", {177, 8, 31, 32}},
+        {"PluginBtn", {209, 8, 31, 32}}, {"PrintBtn", {258, 8, 32, 32}}, {"HelpBtn", {560, 8, 32, 32}}};
+    for (const auto& [name, geometry] : buttons)
+        EXPECT_EQ(form.findChild<SkinnedButton*>(name)->geometry(), geometry) << name.toStdString();
+    EXPECT_EQ(form.TreeView->width(), 224);
+    EXPECT_EQ(form.Splitter->width(), 7);
+}
+
+TEST_F(ReaderInstall, SplitterKeepsTheTreeBetween200And400) {
+    InstallExtras();
+    TMainForm& form = Open();
+    for (const int refused : {199, 401, 0}) {
+        EXPECT_FALSE(form.SplitterCanResize(refused));
+        EXPECT_FALSE(form.Splitter->MoveTo(refused));
+        EXPECT_EQ(form.TreeView->width(), 224) << refused;
+    }
+    for (const int accepted : {200, 400}) {
+        EXPECT_TRUE(form.Splitter->MoveTo(accepted));
+        QApplication::processEvents();
+        EXPECT_EQ(form.TreeView->width(), accepted);
+    }
+    // Dragging with the mouse goes through the same check.
+    const QPoint middle = form.Splitter->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(middle), QPointF(form.Splitter->mapToGlobal(middle)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Splitter, &press);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(middle + QPoint(-150, 0)),
+                     QPointF(form.Splitter->mapToGlobal(middle + QPoint(-150, 0))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Splitter, &drag);
+    EXPECT_EQ(form.TreeView->width(), 250);
+    QMouseEvent tooFar(QEvent::MouseMove, QPointF(middle + QPoint(-201, 0)),
+                       QPointF(form.Splitter->mapToGlobal(middle + QPoint(-201, 0))), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.Splitter, &tooFar);
+    EXPECT_EQ(form.TreeView->width(), 250) << "199 is refused and the width stays";
+}
+
+TEST_F(ReaderInstall, RightClickInThePageOpensNoMenu) {
+    InstallExtras();
+    TMainForm& form = Open();
+    QSignalSpy loads(form.WebBrowser, &WebBrowser::NavigateComplete);
+    form.SelectNode(BookNodePosition(1));
+    ASSERT_TRUE(WaitForLoad(loads, 1));
+    QWidget* target = form.WebBrowser->focusProxy() ? form.WebBrowser->focusProxy() : form.WebBrowser;
+    const QPoint at = target->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &rightClick);
+    // The engine answers a right click asynchronously: give it the time a menu would take to appear.
+    EXPECT_FALSE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    for (QMenu* menu : form.WebBrowser->findChildren<QMenu*>())
+        EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(ReaderInstall, MenuBarHoldsEveryItemWithCaptionShortcutAndState) {
+    TMainForm& form = Open();
+    struct Item {
+        const char* Name;
+        const char* Caption;
+        QKeySequence Shortcut;
+        bool Enabled = true;
+        bool Visible = true;
+    };
+    const std::vector<Item> items = {
+        {"miPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"miExport", "&Export to Text Editor...", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"miExit", "&Exit", {}},
+        {"miFind", "&Find...", QKeySequence(Qt::Key_F3)},
+        {"miInformation", "&Hadith Information...", QKeySequence(Qt::Key_F4)},
+        {"miChapterListings", "&Book/Chapter Listings", {}},
+        {"AddNewBookmark", "&Add Bookmark...", QKeySequence(Qt::CTRL | Qt::Key_B)},
+        {"DeleteBookmarks", "&Delete Bookmarks...", QKeySequence(Qt::CTRL | Qt::Key_D), false},
+        {"B0", "B&0 :", {}, true, false},
+        {"B9", "B&9 :", {}, true, false},
+        {"C01", "C&0", {}, true, false},
+        {"C91", "C&9", {}, true, false},
+        {"miHomePage", "&Home Page...", QKeySequence(Qt::Key_F5)},
+        {"miNextChapter", "&Next Book/Chapter...", QKeySequence(Qt::Key_F6)},
+        {"miPreviousChapter", "&Previous Book/Chapter...", QKeySequence(Qt::Key_F7)},
+        {"miEmailHadith", "&Email Hadith...", QKeySequence(Qt::Key_F8)},
+        {"miGotoHadith", "&Goto Hadith...", QKeySequence(Qt::Key_F9)},
+        {"miTextMarker", "&Text Marker (Highlight)...", QKeySequence(Qt::Key_F10)},
+        {"miSelectPlugIn", "&Select Plug-In Database...", QKeySequence(Qt::Key_F11)},
+        {"miApplicationHelp", "A&pplication Help...", QKeySequence(Qt::Key_F1)},
+        {"miCheckForUpdates", "&Web : Velkarin Solutions...", {}},
+        {"miAbout", "&About...", {}},
+    };
+    for (const Item& item : items) {
+        const QAction* action = form.findChild<QAction*>(QString::fromLatin1(item.Name));
+        ASSERT_NE(action, nullptr) << item.Name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(item.Caption)) << item.Name;
+        EXPECT_EQ(action->shortcut(), item.Shortcut) << item.Name;
+        EXPECT_EQ(action->isVisible(), item.Visible) << item.Name;
+        if (item.Visible) { // Qt reports hidden actions as disabled
+            EXPECT_EQ(action->isEnabled(), item.Enabled) << item.Name;
+        }
+    }
+    QStringList menus;
+    for (const QAction* menu : form.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Search", "&View", "&Bookmarks", "&Options", "&Help"}));
+    QStringList options;
+    for (const QAction* action : form.findChild<QMenu*>("miOptions")->actions())
+        options << action->objectName();
+    EXPECT_EQ(options, (QStringList{"miHomePage", "miNextChapter", "miPreviousChapter", "N5", "miEmailHadith",
+                                    "N7", "miGotoHadith", "miTextMarker", "N4", "miSelectPlugIn"}));
+    EXPECT_EQ(form.findChild<QAction*>("C91")->property(MenuImageIndexProperty).toInt(), 12);
+    EXPECT_EQ(form.findChild<QAction*>("miSelectPlugIn")->property(MenuImageIndexProperty).toInt(), 7);
+    EXPECT_FALSE(form.findChild<QAction*>("N3")->isVisible());
+}
+
+TEST_F(ReaderInstall, InformationOpensForCollectionAndBookNodesOnly) {
+    InstallExtras();
+    TMainForm& form = Open();
+    TInformationDlg dialog;
+    form.InformationDlg = &dialog;
+    std::vector<std::string> shown;
+    const ModalDialogFunction previous = SetModalDialogFunction([&](QDialog& opened) {
+        shown.push_back(opened.windowTitle().toStdString());
+        return int(QDialog::Rejected);
+    });
+    form.SelectNode(0);
+    form.InfoBtn->click();
+    EXPECT_TRUE(shown.empty()) << "the home node opens nothing";
+    form.SelectNode(1);
+    form.InfoBtn->click();
+    form.SelectNode(BookNodePosition(3));
+    form.miInformation->trigger();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Information", "Information"}));
+    SetModalDialogFunction(previous);
+}
+
+TEST_F(ReaderInstall, PrintAsksThroughThePrintDialog) {
+    InstallExtras();
+    TMainForm& form = Open();
+    int asked = 0;
+    const ModalDialogFunction previous = SetModalDialogFunction([&](QDialog&) {
+        ++asked;
+        return int(QDialog::Rejected);
+    });
+    form.PrintBtn->click();
+    form.miPrint->trigger();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(Messages.empty()) << "a cancelled print is silent";
+    SetModalDialogFunction(previous);
+}
+
+TEST_F(ReaderInstall, CaptionMarkShowsTheMakersAddressBesideTheHelpButton) {
+    TMainForm& form = Open();
+    const QLabel* mark = form.findChild<QLabel*>("Mark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->text(), QStringLiteral("www.velkarin.example"));
+    EXPECT_EQ(mark->font().family(), QStringLiteral("Tahoma"));
+    EXPECT_LE(mark->geometry().right(), form.HelpBtn->x());
+    EXPECT_GT(mark->x(), form.PrintBtn->geometry().right());
+}
+
+} // namespace
+} // namespace mirtovan
