@@ -1,0 +1,120 @@
+// The real program, run as a child process on installs built in code: each failed check shows its warning and
+// the program ends with exit code 1 before any window exists. Message boxes are written to a file through the
+// program's test seam and answered OK at once.
+
+#include "InstallationCheck.h"
+#include "ScopedEnvironmentVariable.h"
+#include "TAMReg.h"
+#include "TemporaryDirectory.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace mirtovan {
+namespace {
+
+using testing::ScopedEnvironmentVariable;
+using testing::TemporaryDirectory;
+
+class StartupRefusal : public ::testing::Test {
+protected:
+    void SetUp() override { Registry.Set(RegistryFolder.Path().string()); }
+
+    void WritePath(const std::string& path) {
+        TAMReg registry;
+        registry.SetSubKey("");
+        registry.SetActive(true);
+        registry.WriteValue("Path", path);
+        registry.SetActive(false);
+    }
+
+    void RunInstaller() {
+        QProcess installer;
+        installer.start(QStringLiteral(INSTALLER_PATH),
+                        {QStringLiteral("--registry-dir"),
+                         QString::fromStdString(RegistryFolder.Path().string()),
+                         QString::fromStdString(Install.Path().string())});
+        ASSERT_TRUE(installer.waitForFinished(20000));
+        ASSERT_EQ(installer.exitCode(), 0) << installer.readAllStandardError().toStdString();
+    }
+
+    // Runs the program and returns what its message boxes said.
+    std::string RunProgram(int& exitCode) {
+        const std::string messageFile = (Output.Path() / "messages.txt").string();
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MIRTOVAN_REGISTRY_DIR"),
+                           QString::fromStdString(RegistryFolder.Path()));
+        environment.insert(QStringLiteral("MIRTOVAN_TEST_MESSAGE_FILE"), QString::fromStdString(messageFile));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MIRTOVAN_PATH), {});
+        if (!program.waitForFinished(60000)) {
+            program.kill();
+            program.waitForFinished();
+            ADD_FAILURE() << "the program kept running: it opened a window";
+        }
+        exitCode = program.exitCode();
+        std::ifstream file(messageFile, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    static std::string Recorded(const std::string& text) { return "warning: " + text + "\f\n"; }
+
+    TemporaryDirectory RegistryFolder;
+    TemporaryDirectory Install;
+    TemporaryDirectory Output;
+    ScopedEnvironmentVariable Registry{"MIRTOVAN_REGISTRY_DIR", std::nullopt};
+};
+
+TEST_F(StartupRefusal, NoInstallationRecordedGivesMessage1) {
+    int exitCode = -1;
+    const std::string messages = RunProgram(exitCode);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(messages,
+              Recorded("Warning : Unable to run application.\r\n\r\n"
+                       "Reason : The main path for the application cannot be found. Please re-install "
+                       "the application\r\nusing the original setup files provided by velkarin "
+                       "solutions. (www.velkarin.example)"));
+}
+
+TEST_F(StartupRefusal, BlankPathGivesMessage1) {
+    WritePath("   ");
+    int exitCode = -1;
+    EXPECT_EQ(RunProgram(exitCode), Recorded(InstallationMessage(InstallationCheckResult::PathMissing)));
+    EXPECT_EQ(exitCode, 1);
+}
+
+TEST_F(StartupRefusal, MissingResourceLibraryGivesMessage3) {
+    WritePath(Install.Path().string());
+    int exitCode = -1;
+    EXPECT_EQ(
+        RunProgram(exitCode),
+        Recorded("Warning : Unable to run application.\r\n\r\n"
+                 "Reason : The file 'QorvRes32.dll' cannot be found. Please make sure you have this file\r\n"
+                 "present in the directory you have installed this application."));
+    EXPECT_EQ(exitCode, 1);
+}
+
+TEST_F(StartupRefusal, ChangedResourceLibraryGivesMessage2) {
+    Install.Write("QorvRes32.dll", "the resource library as installed");
+    RunInstaller();
+    Install.Write("QorvRes32.dll", "the resource library, changed afterwards");
+    int exitCode = -1;
+    EXPECT_EQ(
+        RunProgram(exitCode),
+        Recorded("Warning : Unable to run application.\r\n\r\n"
+                 "Reason : The application/resource file may have been modified or it contains a virus. "
+                 "Please re-install\r\nthe application using the original setup files provided by velkarin "
+                 "solutions. (www.velkarin.example)"));
+    EXPECT_EQ(exitCode, 1);
+}
+
+} // namespace
+} // namespace mirtovan
