@@ -6,5 +6,12 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=${MIRTOVAN_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
-echo "The reader itself is not built yet: only the data core and its tests exist." >&2
+# The demo install (resource library, sample collections, registry) is part of the default build.
+cmake --build "$build" --target mirtovan demo
+MIRTOVAN_REGISTRY_DIR="$(cd "$build" && pwd)/demo/registry"
+export MIRTOVAN_REGISTRY_DIR
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    echo "No display: start the reader from a desktop session, or under xvfb-run." >&2
+fi
+# As root the program turns the web engine's sandbox off itself and says so.
+exec "$build/src/startup/mirtovan" "$@"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Starts the real program on the demo install under a private X server, shows a book, saves a screenshot of
+# the screen and checks that the program ended cleanly and the picture shows something.
+#   SmokeRun.sh MIRTOVAN DEMO_DIR SCREENSHOT
+set -euo pipefail
+program=$1 demo=$2 screenshot=$3
+
+if ! command -v xvfb-run >/dev/null; then
+    echo "xvfb-run is not installed: skipping the smoke run"
+    exit 77
+fi
+[[ -f "$demo/registry/HKEY_LOCAL_MACHINE.ini" ]] || { echo "no demo install in $demo (build the demo target)"; exit 1; }
+
+rm -f "$screenshot"
+unset QT_QPA_PLATFORM # the real X server of xvfb-run, not the offscreen platform
+export MIRTOVAN_REGISTRY_DIR=$demo/registry
+export MIRTOVAN_SPLASH_MS=1000 MIRTOVAN_TEST_SHOW_BOOK=${MIRTOVAN_TEST_SHOW_BOOK:-2}
+export MIRTOVAN_TEST_SCREENSHOT=$screenshot
+timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$program"
+
+[[ -s "$screenshot" ]] || { echo "no screenshot was saved"; exit 1; }
+if command -v identify >/dev/null; then
+    colours=$(identify -format %k "$screenshot")
+    echo "screenshot $screenshot: $(identify -format '%wx%h' "$screenshot"), $colours colours"
+    (( colours > 20 )) || { echo "the screenshot is nearly blank"; exit 1; }
+fi
