@@ -2,6 +2,7 @@
 
 #include "BookPage.h"
 #include "CaptionMark.h"
+#include "DocHostUIHandler.h"
 #include "InformationDlg.h"
 #include "MenuPainter.h"
 #include "MessageBox.h"
@@ -81,6 +82,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     TreeChangeDelay.setInterval(TreeChangeDelayMs);
     connect(&TreeChangeDelay, &QTimer::timeout, this, &TMainForm::TreeViewChange);
     connect(TreeView, &QTreeWidget::currentItemChanged, this, [this] { TreeChangeDelay.start(); });
+    connect(WebBrowser, &WebBrowser::NavigateComplete, this, &TMainForm::WebBrowserNavigateComplete2);
     FormCreate();
 }
 
@@ -258,6 +260,7 @@ void TMainForm::FormCreate() {
             LibraryAvailable[id] = std::filesystem::exists(LibraryPath[id], error);
         }
         OpenFirstAvailableCollection();
+        HostHandler = std::make_shared<TDocHostUIHandler>();
         ShowLoadingNotice = true;
         BuildTree(false);
     } catch (const std::exception&) {
@@ -284,6 +287,13 @@ void TMainForm::OpenFirstAvailableCollection() {
 void TMainForm::FormDestroy() {
     FreeResourceModule(LibraryHandle);
     LibraryHandle = 0;
+    IndexLines.clear();
+    BookmarkList.clear();
+    HostHandler.reset();
+}
+
+void TMainForm::WebBrowserNavigateComplete2() {
+    WebBrowser->SetUIHandler(HostHandler);
 }
 
 void TMainForm::BuildTree(bool rebuild) {
@@ -423,6 +433,8 @@ void TMainForm::InfoBtnClick() {
     ShowInformation(*InformationDlg, CollectionId, LibraryHandle, ApplicationPath, tag);
 }
 
-void TMainForm::PrintBtnClick() { PrintPage(*WebBrowser); }
+void TMainForm::PrintBtnClick() {
+    PrintPage(*WebBrowser);
+}
 
 } // namespace mirtovan

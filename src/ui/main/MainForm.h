@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -24,6 +25,7 @@ namespace mirtovan {
 class CaptionMark;
 class PanelSplitter;
 class SkinnedButton;
+class TDocHostUIHandler;
 class TInformationDlg;
 class WebBrowser;
 
@@ -43,6 +45,7 @@ public:
     LineList BookmarkList;
     std::string MarkerText;
     bool ShowLoadingNotice = false;
+    std::shared_ptr<TDocHostUIHandler> HostHandler; // handed to every document the browser loads
     TAMReg RegData;
     // The information view, created by start-up right after this window.
     TInformationDlg* InformationDlg = nullptr;
@@ -95,6 +98,7 @@ public:
 
     // Event handlers.
     void TreeViewChange();
+    void WebBrowserNavigateComplete2();
     void HomeBtnClick();
     void BackBtnClick();
     void ForwardBtnClick();

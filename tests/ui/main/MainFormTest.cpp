@@ -337,20 +337,30 @@ TEST_F(ReaderInstall, SplitterKeepsTheTreeBetween200And400) {
     EXPECT_EQ(form.TreeView->width(), 250) << "199 is refused and the width stays";
 }
 
+bool AnyMenuVisible() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMenu*>(widget) && widget->isVisible())
+            return true;
+    return false;
+}
+
 TEST_F(ReaderInstall, RightClickInThePageOpensNoMenu) {
     InstallExtras();
     TMainForm& form = Open();
     QSignalSpy loads(form.WebBrowser, &WebBrowser::NavigateComplete);
-    form.SelectNode(BookNodePosition(1));
-    ASSERT_TRUE(WaitForLoad(loads, 1));
-    QWidget* target = form.WebBrowser->focusProxy() ? form.WebBrowser->focusProxy() : form.WebBrowser;
-    const QPoint at = target->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &rightClick);
-    // The engine answers a right click asynchronously: give it the time a menu would take to appear.
-    EXPECT_FALSE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
-    for (QMenu* menu : form.WebBrowser->findChildren<QMenu*>())
-        EXPECT_FALSE(menu->isVisible());
+    ASSERT_TRUE(WaitForLoad(loads)) << "the home page";
+    for (const int position : {BookNodePosition(1), 1}) {
+        loads.clear();
+        form.SelectNode(position);
+        ASSERT_TRUE(WaitForLoad(loads));
+        // A real right click goes to the engine, which asks the view for a menu.
+        QWidget* page = form.WebBrowser->focusProxy();
+        ASSERT_NE(page, nullptr);
+        QTest::mouseClick(page, Qt::RightButton, {}, page->rect().center());
+        EXPECT_FALSE(QTest::qWaitFor(AnyMenuVisible, 1500)) << "after showing node " << position;
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
 }
 
 TEST_F(ReaderInstall, MenuBarHoldsEveryItemWithCaptionShortcutAndState) {
