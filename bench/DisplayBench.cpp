@@ -113,57 +113,59 @@ BookSize PickBook(bool largest) {
     return largest ? books.back() : books[books.size() / 2];
 }
 
-void ShowBook(benchmark::State& state, bool largest) {
-    const BookSize book = PickBook(largest);
-    TMainForm& form = Reader::Instance().Open(book.Collection);
-    for (auto _ : state) {
-        state.PauseTiming();
-        LoadAndWait(*form.WebBrowser, [&] { form.SelectNode(1); });
-        state.ResumeTiming();
-        LoadAndWait(*form.WebBrowser, [&] { form.SelectNode(BookNodePosition(book.Book)); });
-    }
-    state.SetLabel(std::string(FindCollection(book.Collection)->PlainName) + " book " +
-                   std::to_string(book.Book) + ", " + std::to_string(book.Bytes / 1024) + " KiB of records");
+// Times one load started by start(), in seconds.
+template <typename Start> double TimedLoad(WebBrowser& browser, Start start) {
+    QElapsedTimer clock;
+    clock.start();
+    LoadAndWait(browser, start);
+    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
 }
 
-void StaticFloor(benchmark::State& state, bool largest) {
+// Each iteration shows the book from its tree node, then loads the same finished page from a library file
+// (the floor), each time starting from the collection's static page. Interleaving keeps both under the same
+// machine load. The iteration time is the display; the counters give both means and their ratio.
+void ShowBookAgainstFloor(benchmark::State& state, bool largest) {
     const BookSize book = PickBook(largest);
     TMainForm& form = Reader::Instance().Open(book.Collection);
-    // The finished page, as the window wrote it, kept in a library file and opened by address.
-    LoadAndWait(*form.WebBrowser, [&] { form.SelectNode(1); });
-    LoadAndWait(*form.WebBrowser, [&] { form.SelectNode(BookNodePosition(book.Book)); });
+    WebBrowser& browser = *form.WebBrowser;
+    LoadAndWait(browser, [&] { form.SelectNode(1); });
+    LoadAndWait(browser, [&] { form.SelectNode(BookNodePosition(book.Book)); });
+    const std::string page = browser.DocumentText();
     QTemporaryDir folder;
     const std::string file = folder.path().toStdString() + "/Floor.dll";
-    const std::string page = form.WebBrowser->DocumentText();
     std::ofstream(file, std::ios::binary) << BuildResourceDll({{"page", RT_HTML, page}});
-    const QString address = QStringLiteral("res://") + QString::fromStdString(file) + QStringLiteral("/page");
+    const QString floorAddress =
+        QStringLiteral("res://") + QString::fromStdString(file) + QStringLiteral("/page");
     const QString collectionPage =
         FromWindows1252(ResAddress(form.ApplicationPath, FindCollection(book.Collection)->StaticPage));
+
+    double displayTotal = 0, floorTotal = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        LoadAndWait(*form.WebBrowser, [&] { form.WebBrowser->Navigate(collectionPage); });
-        state.ResumeTiming();
-        LoadAndWait(*form.WebBrowser, [&] { form.WebBrowser->Navigate(address); });
+        LoadAndWait(browser, [&] { form.SelectNode(1); });
+        const double display = TimedLoad(browser, [&] { form.SelectNode(BookNodePosition(book.Book)); });
+        LoadAndWait(browser, [&] { browser.Navigate(collectionPage); });
+        const double floor = TimedLoad(browser, [&] { browser.Navigate(floorAddress); });
+        state.SetIterationTime(display);
+        displayTotal += display;
+        floorTotal += floor;
     }
-    state.SetLabel(std::to_string(page.size() / 1024) + " KiB page");
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["display_ms"] = 1000 * displayTotal / iterations;
+    state.counters["floor_ms"] = 1000 * floorTotal / iterations;
+    state.counters["display/floor"] = displayTotal / floorTotal;
+    state.SetLabel(std::string(FindCollection(book.Collection)->PlainName) + " book " +
+                   std::to_string(book.Book) + ", " + std::to_string(book.Bytes / 1024) +
+                   " KiB of records, " + std::to_string(page.size() / 1024) + " KiB page");
 }
 
 void BM_ShowLargestBook(benchmark::State& state) {
-    ShowBook(state, true);
-}
-void BM_FloorLargestBook(benchmark::State& state) {
-    StaticFloor(state, true);
+    ShowBookAgainstFloor(state, true);
 }
 void BM_ShowTypicalBook(benchmark::State& state) {
-    ShowBook(state, false);
+    ShowBookAgainstFloor(state, false);
 }
-void BM_FloorTypicalBook(benchmark::State& state) {
-    StaticFloor(state, false);
-}
-BENCHMARK(BM_ShowLargestBook)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_FloorLargestBook)->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_ShowTypicalBook)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_FloorTypicalBook)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_ShowLargestBook)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_ShowTypicalBook)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 // The real program from its start to the main window shown; the splash wait is set to 0.
 void BM_StartupToMainWindow(benchmark::State& state) {
