@@ -75,6 +75,10 @@ std::uint64_t DocumentStore::Add(std::string text) {
     return LastNumber;
 }
 
+void DocumentStore::Replace(std::uint64_t number, std::string text) {
+    Documents[number] = std::move(text);
+}
+
 void DocumentStore::Remove(std::uint64_t number) {
     Documents.erase(number);
 }

@@ -42,6 +42,7 @@ private:
 class DocumentStore {
 public:
     std::uint64_t Add(std::string text);
+    void Replace(std::uint64_t number, std::string text);
     void Remove(std::uint64_t number);
     const std::string* Find(std::uint64_t number) const;
 

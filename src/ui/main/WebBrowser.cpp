@@ -67,7 +67,7 @@ QString ScriptString(const QString& text) {
 
 } // namespace
 
-WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent) {
+WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), DocumentNumber(ReaderDocuments().Add({})) {
     auto* page = new ReaderPage(ReaderProfile(), this);
     setPage(page);
     connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
@@ -86,29 +86,23 @@ WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent) {
 }
 
 WebBrowser::~WebBrowser() {
-    if (DocumentNumber != 0)
-        ReaderDocuments().Remove(DocumentNumber);
+    ReaderDocuments().Remove(DocumentNumber);
 }
 
 void WebBrowser::Navigate(const QString& address) {
     emit DocumentCall(QStringLiteral("Navigate ") + address);
-    WrittenText.clear();
-    LoadOwnDocument(QUrl(address));
+    ReaderDocuments().Replace(DocumentNumber, {});
+    load(QUrl(address));
 }
 
 void WebBrowser::WriteDocument(const std::string& pageText) {
     emit DocumentCall(QStringLiteral("WriteDocument"));
-    WrittenText = pageText;
-    const std::uint64_t number = ReaderDocuments().Add(pageText);
-    LoadOwnDocument(QUrl(QString::fromStdString(DocumentAddress(number))));
-    DocumentNumber = number;
+    ReaderDocuments().Replace(DocumentNumber, pageText);
+    load(QUrl(QString::fromStdString(DocumentAddress(DocumentNumber))));
 }
 
-void WebBrowser::LoadOwnDocument(const QUrl& address) {
-    if (DocumentNumber != 0)
-        ReaderDocuments().Remove(DocumentNumber);
-    DocumentNumber = 0;
-    load(address);
+const std::string& WebBrowser::DocumentText() const {
+    return *ReaderDocuments().Find(DocumentNumber);
 }
 
 void WebBrowser::SetBodyInnerHtml(const std::string& html) {

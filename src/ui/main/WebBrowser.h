@@ -24,10 +24,12 @@ public:
     // Opens a res:// address or "about:blank".
     void Navigate(const QString& address);
 
-    // Replaces the whole document by the page text in one load. The Windows-1252 text is served as it is.
+    // Replaces the whole document by the page text in one load. The Windows-1252 text is served as it is,
+    // always under the browser's one document address: the engine then keeps the page's renderer process
+    // instead of starting a new one for every page.
     void WriteDocument(const std::string& pageText);
     // The text of the last WriteDocument; empty once a Navigate has replaced it.
-    const std::string& DocumentText() const { return WrittenText; }
+    const std::string& DocumentText() const;
 
     // Replaces the current document's body (e.g. by a notice) without a load.
     void SetBodyInnerHtml(const std::string& html);
@@ -59,10 +61,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void LoadOwnDocument(const QUrl& address);
-
-    std::string WrittenText;
-    std::uint64_t DocumentNumber = 0;
+    const std::uint64_t DocumentNumber;
     std::shared_ptr<const TDocHostUIHandler> UIHandler;
 };
 

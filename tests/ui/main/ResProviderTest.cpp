@@ -88,6 +88,9 @@ TEST_F(ResProviderLibrary, ServesStoredDocumentsUntilRemoved) {
     EXPECT_EQ(reply->Bytes, "<p>two \x80</p>");
     EXPECT_EQ(reply->ContentType, "text/html;charset=windows-1252");
 
+    Documents.Replace(second, "<p>three</p>");
+    EXPECT_EQ(Resolve(DocumentAddress(second))->Bytes, "<p>three</p>");
+
     Documents.Remove(first);
     EXPECT_FALSE(Resolve(DocumentAddress(first)));
     EXPECT_TRUE(Resolve(DocumentAddress(second)));

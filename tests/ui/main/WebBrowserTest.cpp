@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebEnginePage>
 
 using namespace mirtovan;
 using mirtovan::testing::BrowserFixture;
@@ -40,6 +41,16 @@ TEST_F(BrowserFixture, ComposedPageAboveTwoMegabytesArrivesWhole) {
     EXPECT_EQ(Evaluate("Array.from(document.querySelectorAll('font.g1')).pop().textContent").toString(),
               QString("001 : %1 : Narrated By N").arg(records));
     EXPECT_EQ(Evaluate("document.querySelectorAll('font.f4').length").toInt(), records / 2 + 1); // + the band
+}
+
+TEST_F(BrowserFixture, EachWriteShowsTheNewPageInTheSameRendererProcess) {
+    ASSERT_TRUE(Write("<p id=\"page\">first</p>"));
+    const qint64 process = Browser->page()->renderProcessPid();
+    for (const char* text : {"second", "third"}) {
+        ASSERT_TRUE(Write(std::string("<p id=\"page\">") + text + "</p>"));
+        EXPECT_EQ(Evaluate("document.getElementById('page').textContent").toString(), text);
+        EXPECT_EQ(Browser->page()->renderProcessPid(), process);
+    }
 }
 
 TEST_F(BrowserFixture, SingleByteTextShowsItsOwnCharacters) {
