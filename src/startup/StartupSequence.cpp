@@ -97,7 +97,15 @@ int RunProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallQtMessageBox();
 
-    const InstallationValues values = ReadInstallationValues();
+    InstallationValues values;
+    try {
+        values = ReadInstallationValues();
+    } catch (const RegistryError& error) {
+        // A damaged installation record ends the start like the other refusals, with the reason.
+        ShowMessage(MessageIcon::Warning,
+                    std::string("Warning : Unable to run application.\r\n\r\nReason : ") + error.what());
+        return 1;
+    }
     const InstallationCheckResult check = CheckInstallation(values.Path, values.ResourceId);
     if (check != InstallationCheckResult::Ok) {
         ShowMessage(MessageIcon::Warning, InstallationMessage(check));

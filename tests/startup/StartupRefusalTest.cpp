@@ -2,6 +2,7 @@
 // the program ends with exit code 1 before any window exists. Message boxes are written to a file through the
 // program's test seam and answered OK at once.
 
+#include "HiveFileEdit.h"
 #include "InstallationCheck.h"
 #include "ScopedEnvironmentVariable.h"
 #include "TAMReg.h"
@@ -114,6 +115,18 @@ TEST_F(StartupRefusal, ChangedResourceLibraryGivesMessage2) {
                  "Please re-install\r\nthe application using the original setup files provided by velkarin "
                  "solutions. (www.velkarin.example)"));
     EXPECT_EQ(exitCode, 1);
+}
+
+TEST_F(StartupRefusal, PathThatIsNotTextIsReportedNotACrash) {
+    WritePath("placeholder");
+    testing::SetRawHiveValue(RegistryFolder.Path() / "HKEY_LOCAL_MACHINE.ini", "Path", "@ByteArray(abc)");
+
+    int exitCode = -1;
+    const std::string messages = RunProgram(exitCode);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(messages.rfind("warning: Warning : Unable to run application.\r\n\r\nReason : ", 0), 0u)
+        << messages;
+    EXPECT_NE(messages.find("not text"), std::string::npos) << messages;
 }
 
 } // namespace

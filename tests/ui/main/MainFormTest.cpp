@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "HiveFileEdit.h"
 #include "InformationDlg.h"
 #include "ModalDialog.h"
 
@@ -139,6 +140,19 @@ TEST_F(ReaderInstall, FiqhAndExtrasInstalledOpensFiqhFirst) {
     EXPECT_EQ(form.SelectedPosition(), 0) << "the home node is selected at creation";
     EXPECT_TRUE(form.NodeAt(1)->isExpanded());
     EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(ReaderInstall, FailedCreationShowsTheMessageAndTheWindowStillOpens) {
+    InstallExtras();
+    testing::SetRawHiveValue(RegistryFolder.Path() / "HKEY_LOCAL_MACHINE.ini", "Path", "@ByteArray(abc)");
+
+    TMainForm& form = Open();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].first, MessageIcon::Error);
+    EXPECT_EQ(Messages[0].second, "Failed to initialize application. Please re-start the application.");
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan."));
+    EXPECT_EQ(form.NodeCount(), 0) << "the tree is never built";
 }
 
 TEST_F(ReaderInstall, ExtrasTreeHasFiveTaggedNodesWithPictures) {
