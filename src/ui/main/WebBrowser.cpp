@@ -37,7 +37,8 @@ public:
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        // Written documents leave the store once replaced, and the tree keeps the reader's own history.
+        // The tree keeps the reader's own history; the engine's would lead to the browser's one document
+        // address, which by then holds another page.
         if (type == NavigationTypeBackForward)
             return false;
         if (IsReaderAddress(url))
