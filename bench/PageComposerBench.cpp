@@ -1,6 +1,9 @@
-// Composing the largest book page: about 500 records of several KB each, as one display builds it.
+// Composing book pages as one display builds them: the largest book of the demo install, and a synthetic book
+// of about 500 records of several KB each, five times larger than any sample book.
 
 #include "BookPage.h"
+#include "CollectionCatalogue.h"
+#include "MemoryTuning.h"
 #include "PageComposer.h"
 #include "ResourceDllWriter.h"
 
@@ -68,4 +71,65 @@ void ComposeLargestBook(benchmark::State& state, const char* marker) {
 BENCHMARK_CAPTURE(ComposeLargestBook, no_marker, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ComposeLargestBook, marker, "PRAYER")->Unit(benchmark::kMillisecond);
 
+// The book with the largest page among the seven sample databases.
+struct DemoBook {
+    ModuleHandle Module = 0;
+    CollectionId Collection = NoCollectionId;
+    std::string Number;
+    std::size_t Bytes = 0;
+};
+
+DemoBook LargestDemoBook(std::vector<ModuleHandle>& opened) {
+    DemoBook largest;
+    for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
+        const CollectionInfo& info = *FindCollection(id);
+        const ModuleHandle module =
+            LoadResourceModule(std::string(MIRTOVAN_DEMO_DIR "/install/") + std::string(info.LibraryFile));
+        if (module == 0)
+            continue;
+        opened.push_back(module);
+        for (int book = 1; book <= info.BookCount; ++book) {
+            const auto bytes =
+                FindResourceBytes(module, RT_HTML, std::string(info.ResourcePrefix) + std::to_string(book));
+            if (bytes && bytes->size() > largest.Bytes)
+                largest = {module, id, std::to_string(book), bytes->size()};
+        }
+    }
+    return largest;
+}
+
+void ComposeLargestDemoBook(benchmark::State& state, const char* marker) {
+    std::vector<ModuleHandle> opened;
+    const DemoBook book = LargestDemoBook(opened);
+    if (book.Module == 0) {
+        state.SkipWithError("the demo install has not been built");
+        return;
+    }
+    LineList indexLines;
+    std::size_t pageBytes = 0;
+    for (auto _ : state) {
+        const std::string text = LinesText(
+            BuildBookPage(book.Module, book.Collection, ApplicationPath, book.Number, marker, indexLines));
+        pageBytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetLabel(std::string(FindCollection(book.Collection)->PlainName) + " book " + book.Number);
+    state.counters["page_bytes"] = static_cast<double>(pageBytes);
+    for (ModuleHandle module : opened)
+        FreeResourceModule(module);
+}
+BENCHMARK_CAPTURE(ComposeLargestDemoBook, no_marker, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ComposeLargestDemoBook, marker, "PRAYER")->Unit(benchmark::kMillisecond);
+
 } // namespace
+
+int main(int argc, char** argv) {
+    // Measured with the allocator set up as the reader sets it up.
+    KeepFreedMemoryForReuse();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
