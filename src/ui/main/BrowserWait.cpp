@@ -39,12 +39,6 @@ std::optional<QVariant> RunScriptAndWait(WebBrowser& browser, const QString& scr
     return *state;
 }
 
-QString DocumentHtml(WebBrowser& browser) {
-    return RunScriptAndWait(browser, QStringLiteral("document.documentElement.outerHTML"))
-        .value_or(QVariant())
-        .toString();
-}
-
 QString SelectedText(WebBrowser& browser) {
     return RunScriptAndWait(browser, QStringLiteral("window.getSelection().toString()"))
         .value_or(QVariant())

@@ -19,8 +19,7 @@ bool RunAndWaitForNavigateComplete(WebBrowser& browser, const std::function<void
 // The result of a script run in the application's world; nullopt when none came within timeoutMs.
 std::optional<QVariant> RunScriptAndWait(WebBrowser& browser, const QString& script, int timeoutMs = 10000);
 
-// The current document as the browser holds it, and the text of its selection.
-QString DocumentHtml(WebBrowser& browser);
+// The text of the browser's current selection.
 QString SelectedText(WebBrowser& browser);
 
 } // namespace mirtovan
