@@ -1,5 +1,5 @@
 #include "TAMReg.h"
-#include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "ProductInfo.h"
 #include "RegistryHive.h"
 #include "ScopedEnvironmentVariable.h"
@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <utility>
-#include <vector>
 
 using namespace mirtovan;
 
@@ -22,19 +21,13 @@ const std::string Product(ProductKey);
 // A registry folder of its own and a recorder in place of message boxes.
 class TAMRegTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        previous = SetMessageBoxFunction(
-            [this](MessageIcon icon, const std::string& text) { messages.emplace_back(icon, text); });
-    }
-    void TearDown() override { SetMessageBoxFunction(previous); }
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
     RegistryHive Hive(RegistryRoot root) const { return RegistryHive(root, folder.path()); }
 
     QTemporaryDir folder;
     mirtovan::testing::ScopedEnvironmentVariable registryFolder{"MIRTOVAN_REGISTRY_DIR",
                                                                 folder.path().toStdString()};
-    MessageBoxFunction previous;
-    std::vector<std::pair<MessageIcon, std::string>> messages;
+    mirtovan::testing::MessageRecorder messages;
 };
 
 } // namespace
@@ -71,21 +64,21 @@ TEST_F(TAMRegTest, InactiveReadWarnsOncePerReadAndInactiveWriteIsSilent) {
     EXPECT_EQ(reg.ReadValue("Path"), "");
     EXPECT_EQ(reg.ReadValue("Path"), "");
     EXPECT_EQ(reg.ReadScrambledValue("Path"), "");
-    ASSERT_EQ(messages.size(), 3u);
-    for (const auto& [icon, text] : messages) {
+    const auto warnings = messages.Take();
+    ASSERT_EQ(warnings.size(), 3u);
+    for (const auto& [icon, text] : warnings) {
         EXPECT_EQ(icon, MessageIcon::Warning);
         EXPECT_EQ(text, "Unable to get value from registry.");
     }
 
-    messages.clear();
     reg.WriteValue("Other", "x");
     reg.SetActive(true);
     reg.SetActive(false); // switched off again: reads warn, writes do nothing
     reg.WriteValue("Other", "x");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.Take().empty());
     EXPECT_EQ(Hive(RegistryRoot::LocalMachine).ReadValue(Product, "Other"), "");
     EXPECT_EQ(reg.ReadValue("Path"), "");
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.Take().size(), 1u);
 }
 
 TEST_F(TAMRegTest, ActiveReadsAndWrites) {
@@ -99,7 +92,7 @@ TEST_F(TAMRegTest, ActiveReadsAndWrites) {
     EXPECT_EQ(reg.ReadValue("Bookmark2"), "");
     EXPECT_EQ(reg.ReadValue("Bookmark3"), ""); // missing value under an existing key
     reg.SetActive(false);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.Take().empty());
 
     EXPECT_EQ(Hive(RegistryRoot::LocalMachine).ReadValue(Product + "Plugins\\Bukhari\\", "Bookmark1"),
               "001 : 002");
@@ -109,7 +102,7 @@ TEST_F(TAMRegTest, ActiveReadsAndWrites) {
     EXPECT_EQ(reg.ReadValue("Bookmark1"), "001 : 002");
     reg.SetSubKey(" Plugins\\Bukhari");
     EXPECT_EQ(reg.ReadValue("Bookmark1"), "");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.Take().empty());
 }
 
 TEST_F(TAMRegTest, ReadScrambledValue) {
@@ -124,7 +117,7 @@ TEST_F(TAMRegTest, ReadScrambledValue) {
     EXPECT_EQ(reg.ReadScrambledValue("Empty"), "");
     EXPECT_EQ(reg.ReadScrambledValue("Missing"), "");
     EXPECT_EQ(reg.ReadScrambledValue("Plain").size(), 24u); // a plain value comes out as bytes of its length
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.Take().empty());
 }
 
 TEST_F(TAMRegTest, ValueThatIsNotTextRaises) {
