@@ -5,7 +5,7 @@
 #include "ModalDialog.h"
 
 #include "MenuPainter.h"
-#include "MessageBox.h"
+#include "MessageRecorder.h"
 #include "NavigationTree.h"
 #include "PageComposer.h"
 #include "PanelSplitter.h"
@@ -42,9 +42,6 @@ class ReaderInstall : public ::testing::Test {
 protected:
     void SetUp() override {
         Registry.Set(RegistryFolder.Path().string());
-        PreviousMessageBox = SetMessageBoxFunction([this](MessageIcon icon, const std::string& text) {
-            Messages.push_back({icon, text});
-        });
         WriteDll("QorvRes32.dll", {{"homepage", RT_HTML, "<html><body>Home page</body></html>"},
                                    {"fiqhpage", RT_HTML, "<html><body>Fiqh page</body></html>"},
                                    {"extraspage", RT_HTML, "<html><body>Extras page</body></html>"},
@@ -56,10 +53,7 @@ protected:
         registry.SetActive(false);
     }
 
-    void TearDown() override {
-        Form.reset();
-        SetMessageBoxFunction(PreviousMessageBox);
-    }
+    void TearDown() override { Form.reset(); }
 
     void WriteDll(const std::string& name, const std::vector<ResourceEntry>& entries) {
         Install.Write(name, BuildResourceDll(entries));
@@ -119,8 +113,7 @@ protected:
     TemporaryDirectory RegistryFolder;
     TemporaryDirectory Install;
     ScopedEnvironmentVariable Registry{"MIRTOVAN_REGISTRY_DIR", std::nullopt};
-    MessageBoxFunction PreviousMessageBox;
-    std::vector<std::pair<MessageIcon, std::string>> Messages;
+    testing::MessageRecorder Messages;
     std::unique_ptr<TMainForm> Form;
 };
 
@@ -139,7 +132,7 @@ TEST_F(ReaderInstall, FiqhAndExtrasInstalledOpensFiqhFirst) {
     EXPECT_EQ(form.NodeAt(1)->text(0), QStringLiteral("Hadith : Fiqh-us-Sunnah"));
     EXPECT_EQ(form.SelectedPosition(), 0) << "the home node is selected at creation";
     EXPECT_TRUE(form.NodeAt(1)->isExpanded());
-    EXPECT_TRUE(Messages.empty());
+    EXPECT_TRUE(Messages.Take().empty());
 }
 
 TEST_F(ReaderInstall, FailedCreationShowsTheMessageAndTheWindowStillOpens) {
@@ -147,9 +140,10 @@ TEST_F(ReaderInstall, FailedCreationShowsTheMessageAndTheWindowStillOpens) {
     testing::SetRawHiveValue(RegistryFolder.Path() / "HKEY_LOCAL_MACHINE.ini", "Path", "@ByteArray(abc)");
 
     TMainForm& form = Open();
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].first, MessageIcon::Error);
-    EXPECT_EQ(Messages[0].second, "Failed to initialize application. Please re-start the application.");
+    const auto shown = Messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, MessageIcon::Error);
+    EXPECT_EQ(shown[0].second, "Failed to initialize application. Please re-start the application.");
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan."));
     EXPECT_EQ(form.NodeCount(), 0) << "the tree is never built";
@@ -239,7 +233,7 @@ TEST_F(ReaderInstall, SelectingABookWritesTheComposedPageAndEnablesExportAndInfo
     ASSERT_TRUE(WaitForLoad(loads, 2));
     EXPECT_FALSE(form.miExport->isEnabled());
     EXPECT_FALSE(form.miInformation->isEnabled());
-    EXPECT_TRUE(Messages.empty());
+    EXPECT_TRUE(Messages.Take().empty());
 }
 
 TEST_F(ReaderInstall, WithoutLoadingNoticeThePageIsWrittenStraightAway) {
@@ -259,9 +253,10 @@ TEST_F(ReaderInstall, MissingBookPageShowsTheLoadersMessageAndTheHeaderBandOnly)
     QSignalSpy loads(form.WebBrowser, &WebBrowser::NavigateComplete);
     form.SelectNode(BookNodePosition(2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !form.WebBrowser->DocumentText().empty(); }, 10000));
-    ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].first, MessageIcon::Error);
-    EXPECT_EQ(Messages[0].second, "Unable to load selected page. Please re-select the item again.");
+    const auto shown = Messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, MessageIcon::Error);
+    EXPECT_EQ(shown[0].second, "Unable to load selected page. Please re-select the item again.");
     EXPECT_EQ(form.WebBrowser->DocumentText(),
               BuildPageHeader(ApplicationPath(), Extras, 1) + "\r\n\r\n</BODY></HTML>\r\n");
 }
@@ -466,7 +461,7 @@ TEST_F(ReaderInstall, PrintAsksThroughThePrintDialog) {
     form.PrintBtn->click();
     form.miPrint->trigger();
     EXPECT_EQ(asked, 2);
-    EXPECT_TRUE(Messages.empty()) << "a cancelled print is silent";
+    EXPECT_TRUE(Messages.Take().empty()) << "a cancelled print is silent";
     SetModalDialogFunction(previous);
 }
 
