@@ -2,25 +2,29 @@
 
 #include "DemoInstall.h"
 #include "InstallationCheck.h"
+#include "ScopedEnvironmentVariable.h"
 #include "TAMReg.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace mirtovan {
 namespace {
 
 TEST(DemoInstall, PassesTheStartUpCheckFromItsRecordedValues) {
-    ::setenv("MIRTOVAN_REGISTRY_DIR", MIRTOVAN_DEMO_REGISTRY_DIR, 1);
-    TAMReg settings;
-    settings.SetSubKey("");
-    settings.SetActive(true);
-    const std::string path = settings.ReadValue("Path");
-    const std::string resourceId = settings.ReadScrambledValue("ResourceID");
-    settings.SetActive(false);
-    ::unsetenv("MIRTOVAN_REGISTRY_DIR");
+    std::string path;
+    std::string resourceId;
+    {
+        const testing::ScopedEnvironmentVariable registry("MIRTOVAN_REGISTRY_DIR",
+                                                          MIRTOVAN_DEMO_REGISTRY_DIR);
+        TAMReg settings;
+        settings.SetSubKey("");
+        settings.SetActive(true);
+        path = settings.ReadValue("Path");
+        resourceId = settings.ReadScrambledValue("ResourceID");
+        settings.SetActive(false);
+    }
 
     EXPECT_TRUE(std::filesystem::equivalent(path, MIRTOVAN_DEMO_DIR));
     EXPECT_EQ(CheckInstallation(path, resourceId), InstallationCheckResult::Ok);
