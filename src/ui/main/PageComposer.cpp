@@ -154,9 +154,9 @@ std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view
     const std::vector<std::string> fields = SplitRecord(collection, record);
     const RecordTitles titles = TitlesOf(collection, fields, indexLines);
     // The body is copied only when the marker changes it: a book page is megabytes of bodies.
-    const std::string highlighted =
-        MarkerApplies(marker) ? ApplyMarker(fields.back(), marker) : std::string();
-    const std::string_view body = MarkerApplies(marker) ? std::string_view(highlighted) : fields.back();
+    const bool marked = MarkerApplies(marker);
+    const std::string highlighted = marked ? ApplyMarker(fields.back(), marker) : std::string();
+    const std::string_view body = marked ? std::string_view(highlighted) : fields.back();
     return Concat(
         {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
          "alt=\"",
