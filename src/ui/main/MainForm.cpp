@@ -297,12 +297,9 @@ void TMainForm::WebBrowserNavigateComplete2() {
 }
 
 void TMainForm::BuildTree(bool rebuild) {
-    if (rebuild) {
-        TreeView->setUpdatesEnabled(false);
-        TreeView->clear();
-        TreeView->setUpdatesEnabled(true);
-    }
     TreeView->setUpdatesEnabled(false);
+    if (rebuild)
+        TreeView->clear();
     QTreeWidgetItem* collectionNode = nullptr;
     for (const TreeNodeSpec& spec : BuildTreeNodes(CollectionId)) {
         QTreeWidgetItem* node =
