@@ -10,7 +10,6 @@ namespace mirtovan {
 namespace {
 
 const std::string LineBreak = "\r\n";
-const std::string WarningLine = "Warning : Unable to run application.";
 
 std::string MakerAddressInBrackets() {
     return "(" + std::string(MakerWebAddress) + ")";
@@ -25,6 +24,10 @@ bool IsExistingFile(const std::string& fileName) {
 
 std::string ResourceLibraryPath(const std::string& pathValue) {
     return pathValue + "/" + std::string(ResourceLibraryFile);
+}
+
+std::string RefusalMessage(const std::string& reason) {
+    return "Warning : Unable to run application." + LineBreak + LineBreak + "Reason : " + reason;
 }
 
 InstallationCheckResult CheckInstallation(const std::string& pathValue, const std::string& resourceIdValue) {
@@ -46,21 +49,20 @@ std::string InstallationMessage(InstallationCheckResult result) {
     case InstallationCheckResult::Ok:
         return {};
     case InstallationCheckResult::PathMissing:
-        return WarningLine + LineBreak + LineBreak +
-               "Reason : The main path for the application cannot be found. Please re-install the "
-               "application" +
-               LineBreak + "using the original setup files provided by velkarin solutions. " +
-               MakerAddressInBrackets();
+        return RefusalMessage("The main path for the application cannot be found. Please re-install the "
+                              "application" +
+                              LineBreak + "using the original setup files provided by velkarin solutions. " +
+                              MakerAddressInBrackets());
     case InstallationCheckResult::ChecksumMismatch:
-        return WarningLine + LineBreak + LineBreak +
-               "Reason : The application/resource file may have been modified or it contains a virus. Please "
-               "re-install" +
-               LineBreak + "the application using the original setup files provided by velkarin solutions. " +
-               MakerAddressInBrackets();
+        return RefusalMessage(
+            "The application/resource file may have been modified or it contains a virus. "
+            "Please re-install" +
+            LineBreak + "the application using the original setup files provided by velkarin solutions. " +
+            MakerAddressInBrackets());
     case InstallationCheckResult::LibraryMissing:
-        return WarningLine + LineBreak + LineBreak + "Reason : The file '" +
-               std::string(ResourceLibraryFile) + "' cannot be found. Please make sure you have this file" +
-               LineBreak + "present in the directory you have installed this application.";
+        return RefusalMessage("The file '" + std::string(ResourceLibraryFile) +
+                              "' cannot be found. Please make sure you have this file" + LineBreak +
+                              "present in the directory you have installed this application.");
     }
     return {};
 }

@@ -20,6 +20,9 @@ std::string ResourceLibraryPath(const std::string& pathValue);
 // Reads only the file system. resourceIdValue is the unscrambled "ResourceID".
 InstallationCheckResult CheckInstallation(const std::string& pathValue, const std::string& resourceIdValue);
 
+// A refusal to start: "Warning : Unable to run application.", a blank line, then "Reason : " and the reason.
+std::string RefusalMessage(const std::string& reason);
+
 // The refusal's message: four lines joined by CR LF. Empty for Ok.
 std::string InstallationMessage(InstallationCheckResult result);
 

@@ -102,8 +102,7 @@ int RunProgram(int argc, char** argv) {
         values = ReadInstallationValues();
     } catch (const RegistryError& error) {
         // A damaged installation record ends the start like the other refusals, with the reason.
-        ShowMessage(MessageIcon::Warning,
-                    std::string("Warning : Unable to run application.\r\n\r\nReason : ") + error.what());
+        ShowMessage(MessageIcon::Warning, RefusalMessage(error.what()));
         return 1;
     }
     const InstallationCheckResult check = CheckInstallation(values.Path, values.ResourceId);
