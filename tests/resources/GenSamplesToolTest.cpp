@@ -1,14 +1,12 @@
 // mirtovan-gensamples as a user runs it.
 
 #include "CollectionCatalogue.h"
+#include "RunCommand.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -18,9 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 int RunGenerator(const std::string& arguments) {
-    const std::string command = std::string("'") + GENSAMPLES_PATH + "' " + arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunCommand(std::string("'") + GENSAMPLES_PATH + "' " + arguments).ExitCode;
 }
 
 // Every file under folder, by its path relative to folder, with its bytes.
@@ -29,9 +25,7 @@ std::map<std::string, std::string> FilesUnder(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file())
             continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files[fs::relative(entry.path(), folder).string()] =
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        files[fs::relative(entry.path(), folder).string()] = testing::ReadWholeFile(entry.path());
     }
     return files;
 }

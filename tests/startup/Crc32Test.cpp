@@ -1,9 +1,9 @@
 #include "Crc32.h"
+#include "RunCommand.h"
 #include "TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -17,14 +17,10 @@ std::uint32_t ZlibCrc32(const std::string& fileName) {
     const std::string command =
         "/usr/bin/python3 -c 'import sys, zlib; print(zlib.crc32(open(sys.argv[1], \"rb\").read()))' '" +
         fileName + "'";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        throw std::runtime_error("cannot run python3");
-    unsigned long value = 0;
-    const int read = std::fscanf(pipe, "%lu", &value);
-    if (pclose(pipe) != 0 || read != 1)
-        throw std::runtime_error("python3 failed on " + fileName);
-    return static_cast<std::uint32_t>(value);
+    const mirtovan::testing::CommandResult result = mirtovan::testing::RunCommand(command);
+    if (result.ExitCode != 0)
+        throw std::runtime_error("python3 failed on " + fileName + ": " + result.Output);
+    return static_cast<std::uint32_t>(std::stoul(result.Output));
 }
 
 std::string RandomBytes(std::size_t size, unsigned seed) {

@@ -4,6 +4,7 @@
 
 #include "HiveFileEdit.h"
 #include "InstallationCheck.h"
+#include "RunCommand.h"
 #include "ScopedEnvironmentVariable.h"
 #include "TAMReg.h"
 #include "TemporaryDirectory.h"
@@ -11,9 +12,6 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 namespace mirtovan {
 namespace {
@@ -60,10 +58,7 @@ protected:
             ADD_FAILURE() << "the program kept running: it opened a window";
         }
         exitCode = program.exitCode();
-        std::ifstream file(messageFile, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
+        return testing::ReadWholeFile(messageFile);
     }
 
     static std::string Recorded(const std::string& text) { return "warning: " + text + "\f\n"; }
