@@ -1,5 +1,6 @@
-// The main of the GUI test programs: a real QApplication (offscreen under the test script), and, for tests
-// that show pages, the res scheme registered before it exists, as the program does.
+// The main of the GUI test programs: a real QApplication (offscreen unless the caller chose a platform), and,
+// for tests on the web engine (MIRTOVAN_TEST_WEB_ENGINE), the res scheme registered before it exists, as the
+// program does.
 
 #include <QApplication>
 
@@ -7,6 +8,8 @@
 
 #ifdef MIRTOVAN_TEST_WEB_ENGINE
 #include "ResScheme.h"
+
+#include <unistd.h>
 #endif
 
 int main(int argc, char** argv) {
@@ -15,6 +18,8 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef MIRTOVAN_TEST_WEB_ENGINE
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // the engine's sandbox refuses to start as root
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     mirtovan::RegisterResScheme();
 #endif
