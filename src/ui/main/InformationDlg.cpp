@@ -3,6 +3,7 @@
 #include "DocHostUIHandler.h"
 #include "GradBtn.h"
 #include "ModalDialog.h"
+#include "NavigationTree.h"
 #include "PageComposer.h"
 #include "PageLoader.h"
 #include "PrintPage.h"
@@ -80,7 +81,7 @@ void TInformationDlg::CloseBtnClick() {
 
 void ShowInformation(TInformationDlg& dialog, CollectionId collection, ModuleHandle module,
                      const std::string& applicationPath, const std::optional<std::string>& selectedTag) {
-    if (!selectedTag || ExtractField(*selectedTag, '~', 1) != "Hadith")
+    if (!selectedTag || ExtractField(*selectedTag, '~', 1) != HadithTagName)
         return;
     LineList lines;
     LoadInformationPage(module, collection, lines);
