@@ -24,8 +24,8 @@ constexpr std::array<Replacement, 13> Steps{{
     {"</li>", "", false},
     {"<u>", "", false},
     {"</u>", "", false},
-    {"<b><font color=\"red\">", "", true},
-    {"</b></font>", "", true},
+    {MarkerHighlightStart, "", true},
+    {MarkerHighlightEnd, "", true},
     {"<font color=\"gray\" size=\"0.1pt\">", "", false},
     {"</font>", "", false},
 }};

@@ -6,6 +6,10 @@
 
 namespace mirtovan {
 
+// The red highlight that book pages put around each occurrence of the text marker.
+inline constexpr std::string_view MarkerHighlightStart = "<b><font color=\"red\">";
+inline constexpr std::string_view MarkerHighlightEnd = "</b></font>";
+
 // Replaces the paragraph, line-break and list tags by line breaks and drops underline and gray-font tags,
 // tags compared without regard to case. The red marker highlight is dropped whole only when the marker,
 // trimmed, is not empty; otherwise its "</font>" goes with the other font ends and "<b><font color="red">"

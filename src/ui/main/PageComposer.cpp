@@ -2,6 +2,7 @@
 
 #include "BookTitles.h"
 #include "IndexTitles.h"
+#include "PlainText.h"
 #include "ProductInfo.h"
 #include "RecordLayout.h"
 #include "TextRoutines.h"
@@ -143,7 +144,7 @@ bool MarkerApplies(std::string_view marker) {
 std::string ApplyMarker(std::string_view body, std::string_view marker) {
     if (!MarkerApplies(marker))
         return std::string(body);
-    return ReplaceAllNoCase(body, marker, Concat({"<b><font color=\"red\">", marker, "</b></font>"}));
+    return ReplaceAllNoCase(body, marker, Concat({MarkerHighlightStart, marker, MarkerHighlightEnd}));
 }
 
 std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
