@@ -5,6 +5,7 @@
 
 #include "LineList.h"
 #include "MainForm.h"
+#include "MemoryTuning.h"
 #include "NavigationTree.h"
 #include "PageComposer.h"
 #include "ResScheme.h"
@@ -77,6 +78,13 @@ public:
             loads.wait(20000);
         }
         return *Form;
+    }
+
+    // The window goes before the application object: its browser's profile belongs to the application.
+    void Close() {
+        Form.reset();
+        Folder.reset();
+        Registry.reset();
     }
 
     std::string InstallDir = MIRTOVAN_DEMO_DIR "/install";
@@ -188,6 +196,7 @@ BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)-
 } // namespace mirtovan
 
 int main(int argc, char** argv) {
+    mirtovan::KeepFreedMemoryForReuse(); // as the reader does
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (geteuid() == 0)
@@ -198,5 +207,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    mirtovan::Reader::Instance().Close();
     return 0;
 }
