@@ -1,5 +1,6 @@
 #include "MainForm.h"
 
+#include "BrowserWait.h"
 #include "HiveFileEdit.h"
 #include "InformationDlg.h"
 #include "ModalDialog.h"
@@ -91,13 +92,7 @@ protected:
     }
 
     static QString RunScript(WebBrowser& browser, const QString& script) {
-        QString result;
-        bool done = false;
-        browser.RunScript(script, [&](const QVariant& value) {
-            result = value.toString();
-            done = true;
-        });
-        return QTest::qWaitFor([&] { return done; }, 10000) ? result : QStringLiteral("(no answer)");
+        return RunScriptAndWait(browser, script).value_or(QStringLiteral("(no answer)")).toString();
     }
 
     std::vector<std::string> Tags() const {
