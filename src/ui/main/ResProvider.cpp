@@ -108,7 +108,7 @@ std::optional<ResReply> ResolveResUrl(std::string_view url, ResourceLibraryCache
         const std::string* text = documents.Find(static_cast<std::uint64_t>(number));
         if (!text)
             return std::nullopt;
-        return ResReply{std::string(PageType), *text};
+        return ResReply{std::string(PageType), std::string_view(*text)};
     }
 
     // "//" + library path (its own leading "/") + "/" + resource name.
@@ -126,7 +126,7 @@ std::optional<ResReply> ResolveResUrl(std::string_view url, ResourceLibraryCache
     const std::optional<std::string_view> bytes = FindResourceBytes(module, RT_HTML, name);
     if (!bytes)
         return std::nullopt;
-    return ResReply{ResContentType(name), std::string(*bytes)};
+    return ResReply{ResContentType(name), *bytes};
 }
 
 } // namespace mirtovan

@@ -15,7 +15,9 @@ namespace mirtovan {
 
 struct ResReply {
     std::string ContentType;
-    std::string Bytes;
+    // The bytes where they are held (the open library or the document store), not a copy: a composed book
+    // is megabytes. Valid until the library cache or the document store changes.
+    std::string_view Bytes;
 };
 
 // By the resource name's ending: _gif, _css, _jpg, _png; anything else is a Windows-1252 page.
