@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <unistd.h>

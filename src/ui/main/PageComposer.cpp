@@ -97,9 +97,17 @@ std::string ResAddress(std::string_view applicationPath, std::string_view resour
     return Concat({"res://", applicationPath, ResourceLibraryFile, "/", resourceName});
 }
 
+namespace {
+
+// The document's opening up to the body tag, which the plain pages and the book pages open differently.
+std::string StyleSheetHead(std::string_view path) {
+    return Concat({"<HTML><HEAD><link rel=\"stylesheet\" href=\"", ResAddress(path, "styles_css"), "\"></HEAD>"});
+}
+
+} // namespace
+
 std::string BuildHtmlHead(std::string_view path) {
-    return Concat(
-        {"<HTML><HEAD><link rel=\"stylesheet\" href=\"", ResAddress(path, "styles_css"), "\"></HEAD><BODY>"});
+    return Concat({StyleSheetHead(path), "<BODY>"});
 }
 
 std::string BuildPageTail() {
@@ -111,9 +119,8 @@ std::string BuildPageHeader(std::string_view path, CollectionId collection, int 
     std::string_view headerName = info ? info->PageHeaderName : std::string_view{};
     std::string_view unit = info ? info->PageHeaderUnit : std::string_view{};
     const std::string background = ResAddress(path, "title_background_gif");
-    return Concat({"<HTML><HEAD><link rel=\"stylesheet\" href=\"",
-                   ResAddress(path, "styles_css"),
-                   "\"></HEAD><BODY leftmargin=\"0\" topmargin=\"3\">",
+    return Concat({StyleSheetHead(path),
+                   "<BODY leftmargin=\"0\" topmargin=\"3\">",
                    "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>",
                    "<td bgcolor=\"#E0F0F0\" background=\"",
                    background,
