@@ -3,16 +3,17 @@
 // from a static file (a resource library holding the page). And start-up of the real program to its main
 // window shown, with the splash wait left out.
 
-#include "LineList.h"
-#include "MainForm.h"
-#include "MemoryTuning.h"
-#include "NavigationTree.h"
-#include "PageComposer.h"
-#include "ResScheme.h"
-#include "ResourceDllWriter.h"
-#include "TAMReg.h"
-#include "WebBrowser.h"
-#include "Windows1252.h"
+#include "data/LineList.h"
+#include "data/ProductInfo.h"
+#include "platform/MemoryTuning.h"
+#include "platform/ResourceDllWriter.h"
+#include "platform/registry/TAMReg.h"
+#include "reading/NavigationTree.h"
+#include "reading/PageComposer.h"
+#include "ui/browser/ResScheme.h"
+#include "ui/browser/WebBrowser.h"
+#include "ui/main/MainForm.h"
+#include "ui/widgets/Windows1252.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,7 +94,7 @@ private:
     void WriteRegistryPath(const std::string& folder) {
         Registry = std::make_unique<QTemporaryDir>();
         qputenv("MIRTOVAN_REGISTRY_DIR", Registry->path().toUtf8());
-        TAMReg registry;
+        TAMReg registry{std::string(ProductKey)};
         registry.SetSubKey("");
         registry.SetActive(true);
         registry.WriteValue("Path", folder);

@@ -1,11 +1,11 @@
 // Composing book pages as one display builds them: the largest book of the demo install, and a synthetic book
 // of about 500 records of several KB each, five times larger than any sample book.
 
-#include "BookPage.h"
-#include "CollectionCatalogue.h"
-#include "MemoryTuning.h"
-#include "PageComposer.h"
-#include "ResourceDllWriter.h"
+#include "data/CollectionCatalogue.h"
+#include "platform/MemoryTuning.h"
+#include "platform/ResourceDllWriter.h"
+#include "reading/BookPage.h"
+#include "reading/PageComposer.h"
 
 #include <benchmark/benchmark.h>
 

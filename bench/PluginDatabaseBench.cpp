@@ -1,8 +1,8 @@
 // Opening a 10 MB plug-in database and loading its book pages, as the reader does for every display.
 
-#include "AtomicFile.h"
-#include "PageLoader.h"
-#include "ResourceDllWriter.h"
+#include "data/PageLoader.h"
+#include "platform/AtomicFile.h"
+#include "platform/ResourceDllWriter.h"
 
 #include <benchmark/benchmark.h>
 

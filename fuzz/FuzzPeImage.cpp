@@ -1,8 +1,8 @@
 // libFuzzer target: any bytes given to the PE reader must give "not a PE file" or "not found" or whole
 // resource bytes inside the input - never a crash or a read outside it.
 
-#include "PeImage.h"
-#include "ResourceModule.h"
+#include "platform/PeImage.h"
+#include "platform/ResourceModule.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Writes the fuzz target's seed corpus: small valid resource-only DLLs made by our writer.
 
-#include "AtomicFile.h"
-#include "ResourceDllWriter.h"
+#include "platform/AtomicFile.h"
+#include "platform/ResourceDllWriter.h"
 
 #include <iostream>
 #include <string>

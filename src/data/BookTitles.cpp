@@ -1,6 +1,6 @@
-#include "BookTitles.h"
+#include "data/BookTitles.h"
 
-#include "TitleTables.h"
+#include "data/TitleTables.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // Book, chapter and section titles of the collections' units, whole or cut to a width.
 
-#include "CollectionCatalogue.h"
+#include "data/CollectionCatalogue.h"
 
 #include <string>
 

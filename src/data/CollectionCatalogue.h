@@ -49,7 +49,8 @@ struct CollectionInfo {
     std::string_view BookmarkSubKey;
     int BookCount;
     int RecordFields;
-    // Hadith key: record fields (from 1) joined by " : ", and the width its number is padded to (0: as typed).
+    // Hadith key: record fields (from 1) joined by " : ", and the width its number is padded to (0: as
+    // typed).
     int KeyUnitField;
     int KeyNumberField;
     int KeyNumberWidth;
@@ -65,6 +66,8 @@ struct CollectionInfo {
 const CollectionInfo* FindCollection(CollectionId id);
 
 // True for the ids of the seven collections, 1..7.
-constexpr bool IsCollection(CollectionId id) { return id >= FirstCollectionId && id <= LastCollectionId; }
+constexpr bool IsCollection(CollectionId id) {
+    return id >= FirstCollectionId && id <= LastCollectionId;
+}
 
 } // namespace mirtovan

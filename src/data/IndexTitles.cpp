@@ -1,6 +1,6 @@
-#include "IndexTitles.h"
+#include "data/IndexTitles.h"
 
-#include "TextRoutines.h"
+#include "data/TextRoutines.h"
 
 namespace mirtovan {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Chapter and section titles looked up in a collection's index page (a line list loaded by LoadIndexPage).
 
-#include "CollectionCatalogue.h"
-#include "LineList.h"
+#include "data/CollectionCatalogue.h"
+#include "data/LineList.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "LineList.h"
+#include "data/LineList.h"
 
 namespace mirtovan {
 

@@ -1,6 +1,6 @@
-#include "PageLoader.h"
+#include "data/PageLoader.h"
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 namespace mirtovan {
 namespace {

@@ -3,9 +3,9 @@
 // database open (handle 0) or no page of that kind in the collection it returns false without a message;
 // when the page cannot be loaded it shows its error message and returns false with the list left empty.
 
-#include "CollectionCatalogue.h"
-#include "LineList.h"
-#include "ResourceModule.h"
+#include "data/CollectionCatalogue.h"
+#include "data/LineList.h"
+#include "platform/ResourceModule.h"
 
 #include <string>
 

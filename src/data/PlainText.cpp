@@ -1,6 +1,6 @@
-#include "PlainText.h"
+#include "data/PlainText.h"
 
-#include "TextRoutines.h"
+#include "data/TextRoutines.h"
 
 #include <array>
 

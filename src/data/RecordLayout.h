@@ -2,7 +2,7 @@
 // Hadith records: one line of a book page, fields separated by "|", the last field taking the rest of the
 // line.
 
-#include "CollectionCatalogue.h"
+#include "data/CollectionCatalogue.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "TitleTables.h"
+#include "data/TitleTables.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // The fixed unit titles of the collections. Entry k, counting from 0, is the title of unit k + 1 and begins
 // with its number: "1. Revelation".
 
-#include "CollectionCatalogue.h"
+#include "data/CollectionCatalogue.h"
 
 #include <span>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <iostream>
 
@@ -6,7 +6,9 @@ namespace mirtovan {
 namespace {
 
 void WriteToStandardError(MessageIcon icon, const std::string& text) {
-    const char* kind = icon == MessageIcon::Warning ? "warning" : icon == MessageIcon::Error ? "error" : "info";
+    const char* kind = icon == MessageIcon::Warning ? "warning"
+                       : icon == MessageIcon::Error ? "error"
+                                                    : "info";
     std::cerr << "mirtovan " << kind << ": " << text << '\n';
 }
 
@@ -17,7 +19,9 @@ MessageBoxFunction& CurrentFunction() {
 
 } // namespace
 
-void ShowMessage(MessageIcon icon, const std::string& text) { CurrentFunction()(icon, text); }
+void ShowMessage(MessageIcon icon, const std::string& text) {
+    CurrentFunction()(icon, text);
+}
 
 MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function) {
     MessageBoxFunction previous = std::move(CurrentFunction());

@@ -1,6 +1,6 @@
-#include "PeImage.h"
+#include "platform/PeImage.h"
 
-#include "ResourceName.h"
+#include "platform/ResourceName.h"
 
 #include <algorithm>
 #include <cstring>

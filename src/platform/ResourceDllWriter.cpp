@@ -1,6 +1,6 @@
-#include "ResourceDllWriter.h"
+#include "platform/ResourceDllWriter.h"
 
-#include "ResourceName.h"
+#include "platform/ResourceName.h"
 
 #include <algorithm>
 #include <limits>

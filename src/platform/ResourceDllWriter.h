@@ -2,7 +2,7 @@
 // Writes resource-only DLLs: a PE file with one .rsrc section, no code and no imports, laid out as the
 // Windows resource compiler and linker lay it out, so the files load on Windows too.
 
-#include "ResourceModule.h"
+#include "platform/ResourceModule.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
-#include "ResourceModule.h"
+#include "platform/ResourceModule.h"
 
-#include "MappedFile.h"
-#include "PeImage.h"
+#include "platform/MappedFile.h"
+#include "platform/PeImage.h"
 
 #include <map>
 #include <memory>

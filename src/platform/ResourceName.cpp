@@ -1,4 +1,4 @@
-#include "ResourceName.h"
+#include "platform/ResourceName.h"
 
 namespace mirtovan {
 

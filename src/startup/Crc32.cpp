@@ -1,4 +1,4 @@
-#include "Crc32.h"
+#include "startup/Crc32.h"
 
 #include <array>
 #include <cstdio>

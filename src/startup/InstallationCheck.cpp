@@ -1,8 +1,8 @@
-#include "InstallationCheck.h"
+#include "startup/InstallationCheck.h"
 
-#include "Crc32.h"
-#include "ProductInfo.h"
-#include "TextRoutines.h"
+#include "data/ProductInfo.h"
+#include "data/TextRoutines.h"
+#include "startup/Crc32.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "JpegImage.h"
+#include "startup/JpegImage.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "SplashScreenDlg.h"
+#include "startup/SplashScreenDlg.h"
 
-#include "JpegImage.h"
-#include "ProductInfo.h"
-#include "WavePanel.h"
+#include "data/ProductInfo.h"
+#include "startup/JpegImage.h"
+#include "startup/WavePanel.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "WavePanel.h"
+#include "startup/WavePanel.h"
 
 #include <QPainter>
 

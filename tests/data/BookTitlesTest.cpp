@@ -1,4 +1,4 @@
-#include "BookTitles.h"
+#include "data/BookTitles.h"
 
 #include <gtest/gtest.h>
 

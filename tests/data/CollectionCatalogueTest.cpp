@@ -1,4 +1,4 @@
-#include "CollectionCatalogue.h"
+#include "data/CollectionCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "IndexTitles.h"
+#include "data/IndexTitles.h"
 
 #include <gtest/gtest.h>
 

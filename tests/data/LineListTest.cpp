@@ -1,4 +1,4 @@
-#include "LineList.h"
+#include "data/LineList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "PageLoader.h"
+#include "data/PageLoader.h"
 
-#include "MessageRecorder.h"
-#include "ResourceDllWriter.h"
-#include "TemporaryDirectory.h"
+#include "platform/ResourceDllWriter.h"
+#include "support/MessageRecorder.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PlainText.h"
+#include "data/PlainText.h"
 
 #include <gtest/gtest.h>
 

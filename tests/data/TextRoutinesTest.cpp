@@ -1,4 +1,4 @@
-#include "TextRoutines.h"
+#include "data/TextRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,21 @@ TEST(ExtractField, TableOfCases) {
         int n;
         const char* expected;
     } cases[] = {
-        {"a|b|c", '|', 1, "a"},      {"a|b|c", '|', 3, "c"},      {"a|b|c", '|', 4, ""},
-        {"a|b|c", '|', 0, ""},       {"a|b|c", '|', -1, ""},      {"a||c", '|', 2, ""},
-        {"a||c", '|', 3, "c"},       {"|a", '|', 1, ""},          {"a|", '|', 2, ""},
-        {"", '|', 1, ""},            {"Hadith~12", '~', 2, "12"}, {"003 : 077", ':', 1, "003 "},
-        {"003 : 077", ':', 2, " 077"}, {"Home", '~', 1, "Home"},  {"Home", '~', 2, ""},
+        {"a|b|c", '|', 1, "a"},
+        {"a|b|c", '|', 3, "c"},
+        {"a|b|c", '|', 4, ""},
+        {"a|b|c", '|', 0, ""},
+        {"a|b|c", '|', -1, ""},
+        {"a||c", '|', 2, ""},
+        {"a||c", '|', 3, "c"},
+        {"|a", '|', 1, ""},
+        {"a|", '|', 2, ""},
+        {"", '|', 1, ""},
+        {"Hadith~12", '~', 2, "12"},
+        {"003 : 077", ':', 1, "003 "},
+        {"003 : 077", ':', 2, " 077"},
+        {"Home", '~', 1, "Home"},
+        {"Home", '~', 2, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExtractField(c.text, c.separator, c.n), c.expected) << c.text << " n=" << c.n;

@@ -1,5 +1,5 @@
-#include "TitleTables.h"
-#include "BookTitles.h"
+#include "data/TitleTables.h"
+#include "data/BookTitles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Runs the real mirtovan-mkresdll executable on files in a temporary directory.
 
-#include "PeImage.h"
-#include "ResourceModule.h"
-#include "RunCommand.h"
-#include "TemporaryDirectory.h"
+#include "platform/PeImage.h"
+#include "platform/ResourceModule.h"
+#include "support/RunCommand.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Cross-checks with real peers: our reader on DLLs that the mingw resource compiler and linker make, and
 // Python's pefile on DLLs that our writer makes. A peer that is not installed skips its test.
 
-#include "ResourceDllWriter.h"
-#include "ResourceModule.h"
-#include "RunCommand.h"
-#include "TemporaryDirectory.h"
+#include "platform/ResourceDllWriter.h"
+#include "platform/ResourceModule.h"
+#include "support/RunCommand.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ResourceModule.h"
-#include "PeImage.h"
-#include "ResourceDllWriter.h"
-#include "TemporaryDirectory.h"
+#include "platform/ResourceModule.h"
+#include "platform/PeImage.h"
+#include "platform/ResourceDllWriter.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

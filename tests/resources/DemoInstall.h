@@ -1,7 +1,7 @@
 #pragma once
 // The demo install that the build assembles (<build>/demo/install), opened the way the reader opens it.
 
-#include "ResourceModule.h"
+#include "platform/ResourceModule.h"
 
 #include <string>
 #include <string_view>

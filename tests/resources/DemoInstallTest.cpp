@@ -1,9 +1,10 @@
 // The demo install passes the start-up check with the values that mirtovan-install recorded for it.
 
 #include "DemoInstall.h"
-#include "InstallationCheck.h"
-#include "ScopedEnvironmentVariable.h"
-#include "TAMReg.h"
+#include "data/ProductInfo.h"
+#include "platform/registry/TAMReg.h"
+#include "startup/InstallationCheck.h"
+#include "support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ TEST(DemoInstall, PassesTheStartUpCheckFromItsRecordedValues) {
     {
         const testing::ScopedEnvironmentVariable registry("MIRTOVAN_REGISTRY_DIR",
                                                           MIRTOVAN_DEMO_REGISTRY_DIR);
-        TAMReg settings;
+        TAMReg settings{std::string(ProductKey)};
         settings.SetSubKey("");
         settings.SetActive(true);
         path = settings.ReadValue("Path");

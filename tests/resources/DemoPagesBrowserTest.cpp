@@ -1,13 +1,13 @@
 // The demo install's pages in the real web engine: static pages opened by res:// address, and composed book
 // and information pages of every collection, load their style sheet and every picture.
 
-#include "BookPage.h"
-#include "BrowserWait.h"
-#include "CollectionCatalogue.h"
 #include "DemoInstall.h"
-#include "PageComposer.h"
-#include "PageLoader.h"
-#include "WebBrowser.h"
+#include "data/CollectionCatalogue.h"
+#include "data/PageLoader.h"
+#include "reading/BookPage.h"
+#include "reading/PageComposer.h"
+#include "ui/browser/BrowserWait.h"
+#include "ui/browser/WebBrowser.h"
 
 #include <gtest/gtest.h>
 

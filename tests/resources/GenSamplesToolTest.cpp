@@ -1,8 +1,8 @@
 // mirtovan-gensamples as a user runs it.
 
-#include "CollectionCatalogue.h"
-#include "RunCommand.h"
-#include "TemporaryDirectory.h"
+#include "data/CollectionCatalogue.h"
+#include "support/RunCommand.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The sample plug-in databases of the demo install, read as the reader reads them.
 
-#include "CollectionCatalogue.h"
 #include "DemoInstall.h"
-#include "IndexTitles.h"
-#include "LineList.h"
-#include "RecordLayout.h"
-#include "TextRoutines.h"
+#include "data/CollectionCatalogue.h"
+#include "data/IndexTitles.h"
+#include "data/LineList.h"
+#include "data/RecordLayout.h"
+#include "data/TextRoutines.h"
 
 #include <gtest/gtest.h>
 

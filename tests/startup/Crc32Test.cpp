@@ -1,6 +1,6 @@
-#include "Crc32.h"
-#include "RunCommand.h"
-#include "TemporaryDirectory.h"
+#include "startup/Crc32.h"
+#include "support/RunCommand.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

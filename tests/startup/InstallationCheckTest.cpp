@@ -1,6 +1,6 @@
-#include "InstallationCheck.h"
-#include "Crc32.h"
-#include "TemporaryDirectory.h"
+#include "startup/InstallationCheck.h"
+#include "startup/Crc32.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // Runs the real mirtovan-install and reads what it recorded the way start-up does.
 
-#include "InstallationCheck.h"
-#include "ScopedEnvironmentVariable.h"
-#include "TAMReg.h"
-#include "TemporaryDirectory.h"
+#include "data/ProductInfo.h"
+#include "platform/registry/TAMReg.h"
+#include "startup/InstallationCheck.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryDirectory.h"
 
 #include <QFile>
 #include <QProcess>
@@ -48,7 +49,7 @@ protected:
     InstallationCheckResult CheckAsStartUp(std::string* path = nullptr) const {
         const mirtovan::testing::ScopedEnvironmentVariable registry("MIRTOVAN_REGISTRY_DIR",
                                                                     Registry().toStdString());
-        TAMReg reg;
+        TAMReg reg{std::string(ProductKey)};
         reg.SetRootKey(TRootKey::HKeyLocalMachine);
         reg.SetSubKey("");
         reg.SetActive(true);

@@ -1,6 +1,6 @@
-#include "JpegImage.h"
-#include "SplashScreenDlg.h"
-#include "WavePanel.h"
+#include "startup/JpegImage.h"
+#include "startup/SplashScreenDlg.h"
+#include "startup/WavePanel.h"
 
 #include <QBuffer>
 #include <QTest>

@@ -2,12 +2,13 @@
 // the program ends with exit code 1 before any window exists. Message boxes are written to a file through the
 // program's test seam and answered OK at once.
 
-#include "HiveFileEdit.h"
-#include "InstallationCheck.h"
-#include "RunCommand.h"
-#include "ScopedEnvironmentVariable.h"
-#include "TAMReg.h"
-#include "TemporaryDirectory.h"
+#include "data/ProductInfo.h"
+#include "platform/registry/TAMReg.h"
+#include "startup/InstallationCheck.h"
+#include "support/HiveFileEdit.h"
+#include "support/RunCommand.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryDirectory.h"
 
 #include <QProcess>
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override { Registry.Set(RegistryFolder.Path().string()); }
 
     void WritePath(const std::string& path) {
-        TAMReg registry;
+        TAMReg registry{std::string(ProductKey)};
         registry.SetSubKey("");
         registry.SetActive(true);
         registry.WriteValue("Path", path);

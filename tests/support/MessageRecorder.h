@@ -1,7 +1,7 @@
 #pragma once
 // Records message boxes in place of showing them, for as long as it lives.
 
-#include "MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <string>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "SampleCollection.h"
 
-#include "BookTitles.h"
-#include "LineList.h"
-#include "ProductInfo.h"
 #include "SampleProse.h"
 #include "SampleRandom.h"
+#include "data/BookTitles.h"
+#include "data/LineList.h"
+#include "data/ProductInfo.h"
 
 #include <algorithm>
 #include <array>

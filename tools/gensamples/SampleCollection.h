@@ -1,7 +1,7 @@
 #pragma once
 // One generated sample collection: the text of every page resource of its plug-in database.
 
-#include "CollectionCatalogue.h"
+#include "data/CollectionCatalogue.h"
 
 #include <string>
 #include <vector>

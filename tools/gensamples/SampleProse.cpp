@@ -1,6 +1,6 @@
 #include "SampleProse.h"
 
-#include "TextRoutines.h"
+#include "data/TextRoutines.h"
 
 #include <algorithm>
 #include <array>

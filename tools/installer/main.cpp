@@ -2,12 +2,12 @@
 // (the folder) and the scrambled "ResourceID" (product|CRC-32 of the resource library|version) under the
 // product key of the HKEY_LOCAL_MACHINE hive.
 
-#include "CollectionCatalogue.h"
-#include "Crc32.h"
-#include "InstallationCheck.h"
-#include "ProductInfo.h"
-#include "RegistryHive.h"
-#include "Scrambler.h"
+#include "data/CollectionCatalogue.h"
+#include "data/ProductInfo.h"
+#include "platform/registry/RegistryHive.h"
+#include "platform/registry/Scrambler.h"
+#include "startup/Crc32.h"
+#include "startup/InstallationCheck.h"
 
 #include <filesystem>
 #include <iostream>
@@ -90,9 +90,9 @@ int Install(const Arguments& arguments) {
         std::string(ApplicationTitle) + "|" + std::to_string(*crc) + "|" + std::string(VersionText);
 
     RegistryHive hive = arguments.RegistryFolder
-                            ? RegistryHive(RegistryRoot::LocalMachine,
+                            ? RegistryHive(TRootKey::HKeyLocalMachine,
                                            QString::fromLocal8Bit(arguments.RegistryFolder->c_str()))
-                            : RegistryHive(RegistryRoot::LocalMachine);
+                            : RegistryHive(TRootKey::HKeyLocalMachine);
     const std::string key(ProductKey);
     hive.WriteValue(key, "Path", folder);
     hive.WriteValue(key, "ResourceID", Scramble(resourceId, ScramblerSeed));

@@ -1,7 +1,7 @@
 // mirtovan-mkresdll: packs files into a resource-only DLL of RT_HTML resources.
 
-#include "AtomicFile.h"
-#include "ResourceDllWriter.h"
+#include "platform/AtomicFile.h"
+#include "platform/ResourceDllWriter.h"
 
 #include <algorithm>
 #include <filesystem>

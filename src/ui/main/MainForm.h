@@ -2,10 +2,11 @@
 // The main window: tool bar, navigation tree, browser and menu bar, and the reading state that every command
 // works on (the open plug-in database, the collection, the marker, the index page, the bookmarks).
 
-#include "CollectionCatalogue.h"
-#include "LineList.h"
-#include "ResourceModule.h"
-#include "TAMReg.h"
+#include "data/CollectionCatalogue.h"
+#include "data/LineList.h"
+#include "data/ProductInfo.h"
+#include "platform/ResourceModule.h"
+#include "platform/registry/TAMReg.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -46,7 +47,7 @@ public:
     std::string MarkerText;
     bool ShowLoadingNotice = false;
     std::shared_ptr<TDocHostUIHandler> HostHandler; // handed to every document the browser loads
-    TAMReg RegData;
+    TAMReg RegData{std::string(ProductKey)};
     // The information view, created by start-up right after this window.
     TInformationDlg* InformationDlg = nullptr;
 

@@ -1,21 +1,22 @@
-#include "MainForm.h"
+#include "ui/main/MainForm.h"
 
-#include "BrowserWait.h"
-#include "HiveFileEdit.h"
-#include "InformationDlg.h"
-#include "ModalDialog.h"
+#include "support/HiveFileEdit.h"
+#include "ui/browser/BrowserWait.h"
+#include "ui/browser/InformationDlg.h"
+#include "ui/widgets/ModalDialog.h"
 
-#include "MenuPainter.h"
-#include "MessageRecorder.h"
-#include "NavigationTree.h"
-#include "PageComposer.h"
-#include "PanelSplitter.h"
-#include "ResourceDllWriter.h"
-#include "ScopedEnvironmentVariable.h"
-#include "SkinnedButton.h"
-#include "TAMReg.h"
-#include "TemporaryDirectory.h"
-#include "WebBrowser.h"
+#include "data/ProductInfo.h"
+#include "platform/ResourceDllWriter.h"
+#include "platform/registry/TAMReg.h"
+#include "reading/NavigationTree.h"
+#include "reading/PageComposer.h"
+#include "support/MessageRecorder.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryDirectory.h"
+#include "ui/browser/WebBrowser.h"
+#include "ui/widgets/MenuPainter.h"
+#include "ui/widgets/PanelSplitter.h"
+#include "ui/widgets/SkinnedButton.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -47,7 +48,7 @@ protected:
                                    {"fiqhpage", RT_HTML, "<html><body>Fiqh page</body></html>"},
                                    {"extraspage", RT_HTML, "<html><body>Extras page</body></html>"},
                                    {"styles_css", RT_HTML, ".f1 { color: black }"}});
-        TAMReg registry;
+        TAMReg registry{std::string(ProductKey)};
         registry.SetSubKey("");
         registry.SetActive(true);
         registry.WriteValue("Path", Install.Path().string());
@@ -430,7 +431,7 @@ TEST_F(ReaderInstall, InformationOpensForCollectionAndBookNodesOnly) {
     TInformationDlg dialog;
     form.InformationDlg = &dialog;
     std::vector<std::string> shown;
-    const ModalDialogFunction previous = SetModalDialogFunction([&](QDialog& opened) {
+    const ScopedModalAnswer answer([&](QDialog& opened) {
         shown.push_back(opened.windowTitle().toStdString());
         return int(QDialog::Rejected);
     });
@@ -442,14 +443,13 @@ TEST_F(ReaderInstall, InformationOpensForCollectionAndBookNodesOnly) {
     form.SelectNode(BookNodePosition(3));
     form.miInformation->trigger();
     EXPECT_EQ(shown, (std::vector<std::string>{"Information", "Information"}));
-    SetModalDialogFunction(previous);
 }
 
 TEST_F(ReaderInstall, PrintAsksThroughThePrintDialog) {
     InstallExtras();
     TMainForm& form = Open();
     int asked = 0;
-    const ModalDialogFunction previous = SetModalDialogFunction([&](QDialog&) {
+    const ScopedModalAnswer answer([&](QDialog&) {
         ++asked;
         return int(QDialog::Rejected);
     });
@@ -457,7 +457,6 @@ TEST_F(ReaderInstall, PrintAsksThroughThePrintDialog) {
     form.miPrint->trigger();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(Messages.Take().empty()) << "a cancelled print is silent";
-    SetModalDialogFunction(previous);
 }
 
 TEST_F(ReaderInstall, CaptionMarkShowsTheMakersAddressBesideTheHelpButton) {

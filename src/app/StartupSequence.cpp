@@ -1,0 +1,133 @@
+#include "app/StartupSequence.h"
+
+#include "data/ProductInfo.h"
+#include "platform/MessageBox.h"
+#include "platform/registry/TAMReg.h"
+#include "reading/NavigationTree.h"
+#include "startup/InstallationCheck.h"
+#include "startup/SplashScreenDlg.h"
+#include "ui/browser/InformationDlg.h"
+#include "ui/browser/ResScheme.h"
+#include "ui/browser/WebBrowser.h"
+#include "ui/main/MainForm.h"
+#include "ui/widgets/QtMessageBox.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <iostream>
+#include <memory>
+#include <unistd.h>
+
+namespace mirtovan {
+namespace {
+
+// The web engine refuses to start as root with its sandbox on.
+void DisableSandboxForRoot() {
+    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    std::cerr << "mirtovan: running as root, so the web engine's sandbox is turned off.\n";
+}
+
+int SplashMinimumMs() {
+    // Test seam: tests and benchmarks shorten the splash wait.
+    bool valid = false;
+    const int ms = qEnvironmentVariableIntValue("MIRTOVAN_SPLASH_MS", &valid);
+    return valid && ms >= 0 ? ms : TSplashScreenDlg::DefaultMinimumMs;
+}
+
+struct InstallationValues {
+    std::string Path;
+    std::string ResourceId;
+};
+
+InstallationValues ReadInstallationValues() {
+    TAMReg registry{std::string(ProductKey)};
+    registry.SetRootKey(TRootKey::HKeyLocalMachine);
+    registry.SetSubKey("");
+    registry.SetActive(true);
+    InstallationValues values;
+    values.Path = registry.ReadValue("Path");
+    values.ResourceId = registry.ReadScrambledValue("ResourceID");
+    registry.SetActive(false);
+    return values;
+}
+
+// Test seams for the smoke run and the start-up benchmark, off unless their environment variables are set:
+// MIRTOVAN_TEST_SHOW_BOOK=k selects book k once the window shows; MIRTOVAN_TEST_SCREENSHOT=FILE saves the
+// screen once the browser has been quiet for a while and closes the window; MIRTOVAN_TEST_QUIT_WHEN_SHOWN=1
+// closes the window as soon as it has been shown.
+void ArmTestSeams(TMainForm& form) {
+    if (qEnvironmentVariableIsSet("MIRTOVAN_TEST_QUIT_WHEN_SHOWN")) {
+        QTimer::singleShot(0, &form, &QWidget::close);
+        return;
+    }
+    const QString screenshot = qEnvironmentVariable("MIRTOVAN_TEST_SCREENSHOT");
+    if (screenshot.isEmpty())
+        return;
+    // A private X server has no window manager to maximise the window: give it a fixed, useful size.
+    form.showNormal();
+    form.setGeometry(0, 0, 1024, 640);
+    bool hasBook = false;
+    const int book = qEnvironmentVariableIntValue("MIRTOVAN_TEST_SHOW_BOOK", &hasBook);
+    if (hasBook)
+        form.SelectNode(BookNodePosition(book));
+    auto* quiet = new QTimer(&form);
+    quiet->setSingleShot(true);
+    quiet->setInterval(1500);
+    QObject::connect(form.WebBrowser, &WebBrowser::NavigateComplete, quiet, qOverload<>(&QTimer::start));
+    QObject::connect(quiet, &QTimer::timeout, &form, [&form, screenshot] {
+        const QPixmap picture = form.screen()->grabWindow(0, form.x(), form.y(), form.width(), form.height());
+        if (!picture.save(screenshot))
+            std::cerr << "mirtovan: cannot save the screenshot " << screenshot.toStdString() << '\n';
+        form.close();
+    });
+    quiet->start(20000);
+}
+
+} // namespace
+
+int RunProgram(int argc, char** argv) {
+    DisableSandboxForRoot();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    RegisterResScheme();
+    QApplication application(argc, argv);
+    InstallQtMessageBox();
+
+    InstallationValues values;
+    try {
+        values = ReadInstallationValues();
+    } catch (const RegistryError& error) {
+        // A damaged installation record ends the start like the other refusals, with the reason.
+        ShowMessage(MessageIcon::Warning, RefusalMessage(error.what()));
+        return 1;
+    }
+    const InstallationCheckResult check = CheckInstallation(values.Path, values.ResourceId);
+    if (check != InstallationCheckResult::Ok) {
+        ShowMessage(MessageIcon::Warning, InstallationMessage(check));
+        return 1;
+    }
+
+    auto splash = std::make_unique<TSplashScreenDlg>(SplashMinimumMs());
+    splash->show();
+    splash->repaint();
+    QApplication::setApplicationName(
+        QString::fromLatin1(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size())));
+
+    TMainForm mainForm;
+    TInformationDlg informationDlg;
+    mainForm.InformationDlg = &informationDlg;
+    // The search dialog is created here, once it exists.
+
+    while (!splash->FormCloseQuery())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    splash.reset();
+
+    mainForm.showMaximized();
+    ArmTestSeams(mainForm);
+    return QApplication::exec();
+}
+
+} // namespace mirtovan

@@ -1,0 +1,39 @@
+#pragma once
+// Composition of the pages the reader shows: the plain page head and tail, a book page's header band and
+// one HTML block per hadith record with the marker highlight. Text is Windows-1252 bytes.
+
+#include "data/CollectionCatalogue.h"
+#include "data/LineList.h"
+
+#include <string>
+#include <string_view>
+
+namespace mirtovan {
+
+// "res://" + applicationPath + "QorvRes32.dll/" + resourceName: a resource of the resource library.
+std::string ResAddress(std::string_view applicationPath, std::string_view resourceName);
+
+// The opening of a plain page, linking the style sheet of the resource library under path.
+std::string BuildHtmlHead(std::string_view path);
+
+// "</BODY></HTML>".
+std::string BuildPageTail();
+
+// The opening of a book page with its title band; bookIndex counts from 0.
+std::string BuildPageHeader(std::string_view path, CollectionId collection, int bookIndex);
+
+// The body with every occurrence of the marker (letters compared without regard to case) replaced by the
+// marker, as stored, in red bold. Only when the marker, trimmed, is longer than 2 characters.
+std::string ApplyMarker(std::string_view body, std::string_view marker);
+
+// One record's block. odd selects the text class ("f1" for even records, "f4" for odd ones); indexLines is
+// the loaded index page that chapter and section titles are looked up in.
+std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
+                             std::string_view applicationPath, const LineList& indexLines,
+                             std::string_view marker);
+
+// The information page of a collection made whole: every "res://" (any case) pointing into applicationPath,
+// wrapped in the plain head and tail.
+std::string BuildInformationPage(const LineList& informationLines, std::string_view applicationPath);
+
+} // namespace mirtovan

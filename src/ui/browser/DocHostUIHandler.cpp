@@ -1,0 +1,9 @@
+#include "ui/browser/DocHostUIHandler.h"
+
+namespace mirtovan {
+
+bool TDocHostUIHandler::ShowContextMenu(const QPoint&) const {
+    return true;
+}
+
+} // namespace mirtovan

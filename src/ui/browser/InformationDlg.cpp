@@ -1,0 +1,96 @@
+#include "ui/browser/InformationDlg.h"
+
+#include "data/PageLoader.h"
+#include "data/TextRoutines.h"
+#include "reading/NavigationTree.h"
+#include "reading/PageComposer.h"
+#include "ui/browser/DocHostUIHandler.h"
+#include "ui/browser/PrintPage.h"
+#include "ui/browser/WebBrowser.h"
+#include "ui/widgets/GradBtn.h"
+#include "ui/widgets/ModalDialog.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QScreen>
+
+namespace mirtovan {
+
+TInformationDlg::TInformationDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      HostHandler(std::make_shared<TDocHostUIHandler>()) {
+    setObjectName(QStringLiteral("InformationDlg"));
+    setWindowTitle(QStringLiteral("Information"));
+    setFixedSize(577, 386);
+    QFont dialogFont(QStringLiteral("MS Sans Serif"));
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+
+    ContainerPanel = new QFrame(this);
+    ContainerPanel->setObjectName(QStringLiteral("ContainerPanel"));
+    ContainerPanel->setGeometry(8, 8, 561, 329);
+    ContainerPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ContainerPanel->setLineWidth(2);
+
+    InfoWebBrowser = new WebBrowser(ContainerPanel);
+    InfoWebBrowser->setObjectName(QStringLiteral("InfoWebBrowser"));
+    InfoWebBrowser->setGeometry(2, 2, 557, 325);
+    connect(InfoWebBrowser, &WebBrowser::NavigateComplete, this,
+            &TInformationDlg::InfoWebBrowserNavigateComplete2);
+
+    SepBevel = new QFrame(this);
+    SepBevel->setObjectName(QStringLiteral("SepBevel"));
+    SepBevel->setGeometry(8, 344, 561, 2);
+    SepBevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    GradBtn1 = new TGradBtn(QStringLiteral("&Print"), this);
+    GradBtn1->setObjectName(QStringLiteral("GradBtn1"));
+    GradBtn1->setGeometry(414, 355, 75, 23);
+    GradBtn1->setAutoDefault(false);
+    connect(GradBtn1, &QPushButton::clicked, this, &TInformationDlg::PrintBtnClick);
+
+    CloseBtn = new TGradBtn(QStringLiteral("&Close"), this);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    CloseBtn->setGeometry(494, 355, 75, 23);
+    CloseBtn->setAutoDefault(false);
+    connect(CloseBtn, &QPushButton::clicked, this, &TInformationDlg::CloseBtnClick);
+
+    InfoWebBrowser->Navigate(QStringLiteral("about:blank"));
+}
+
+TInformationDlg::~TInformationDlg() = default;
+
+void TInformationDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QScreen* shown = screen())
+        move(shown->availableGeometry().center() - rect().center());
+    InfoWebBrowser->setFocus();
+}
+
+void TInformationDlg::InfoWebBrowserNavigateComplete2() {
+    InfoWebBrowser->SetUIHandler(HostHandler);
+}
+
+void TInformationDlg::PrintBtnClick() {
+    PrintPage(*InfoWebBrowser);
+}
+
+void TInformationDlg::CloseBtnClick() {
+    accept();
+}
+
+void ShowInformation(TInformationDlg& dialog, CollectionId collection, ModuleHandle module,
+                     const std::string& applicationPath, const std::optional<std::string>& selectedTag) {
+    if (!selectedTag || ExtractField(*selectedTag, '~', 1) != HadithTagName)
+        return;
+    LineList lines;
+    LoadInformationPage(module, collection, lines);
+    const std::string page = BuildInformationPage(lines, applicationPath);
+    QApplication::processEvents();
+    dialog.InfoWebBrowser->WriteDocument(page);
+    dialog.setWindowTitle(QStringLiteral("Information"));
+    ExecModal(dialog);
+    QApplication::processEvents();
+}
+
+} // namespace mirtovan

@@ -1,0 +1,52 @@
+#pragma once
+// The information view: a modal dialog showing the open collection's information page in a browser of its
+// own, with Print and Close buttons. One instance lives for the whole run; each opening writes the page
+// afresh.
+
+#include "data/CollectionCatalogue.h"
+#include "platform/ResourceModule.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QFrame;
+
+namespace mirtovan {
+
+class TDocHostUIHandler;
+class TGradBtn;
+class WebBrowser;
+
+class TInformationDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TInformationDlg(QWidget* parent = nullptr);
+    ~TInformationDlg() override;
+
+    QFrame* ContainerPanel;
+    WebBrowser* InfoWebBrowser;
+    QFrame* SepBevel;
+    TGradBtn* GradBtn1;
+    TGradBtn* CloseBtn;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void InfoWebBrowserNavigateComplete2();
+    void PrintBtnClick();
+    void CloseBtnClick();
+
+    std::shared_ptr<TDocHostUIHandler> HostHandler;
+};
+
+// Opens the information view (the main window's InfoBtnClick): for a selected "Hadith~..." node, the open
+// collection's information page with its res:// addresses pointing into applicationPath, shown modally
+// (through ExecModal). Nothing for no selected node or any other tag.
+void ShowInformation(TInformationDlg& dialog, CollectionId collection, ModuleHandle module,
+                     const std::string& applicationPath, const std::optional<std::string>& selectedTag);
+
+} // namespace mirtovan

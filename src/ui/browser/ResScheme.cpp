@@ -1,0 +1,87 @@
+#include "ui/browser/ResScheme.h"
+
+#include "reading/ResProvider.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QUrl>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace mirtovan {
+namespace {
+
+constexpr char SchemeName[] = "res";
+
+class ReaderRequestInterceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        if (!IsReaderAddress(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+} // namespace
+
+void RegisterResScheme() {
+    // Path syntax: the address after "res://" is a file path with its own leading "/", never a host.
+    QWebEngineUrlScheme scheme(SchemeName);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+bool IsReaderAddress(const QUrl& url) {
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String(SchemeName) || scheme == QLatin1String("data"))
+        return true;
+    return scheme == QLatin1String("about") && url.path() == QLatin1String("blank");
+}
+
+ResSchemeHandler::ResSchemeHandler(DocumentStore& documents, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), Documents(documents),
+      Libraries(std::make_unique<ResourceLibraryCache>()) {}
+
+ResSchemeHandler::~ResSchemeHandler() = default;
+
+void ResSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
+    const QByteArray url = job->requestUrl().toEncoded();
+    std::optional<ResReply> reply = ResolveResUrl(
+        std::string_view(url.constData(), static_cast<std::size_t>(url.size())), *Libraries, Documents);
+    if (!reply) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    // The job owns the device: it lives until the engine has read it.
+    auto* device = new QBuffer(job);
+    device->setData(reply->Bytes.data(), static_cast<qsizetype>(reply->Bytes.size()));
+    job->reply(QByteArray::fromStdString(reply->ContentType), device);
+}
+
+DocumentStore& ReaderDocuments() {
+    static DocumentStore documents;
+    return documents;
+}
+
+QWebEngineProfile* ReaderProfile() {
+    static QWebEngineProfile* profile = nullptr;
+    if (!profile) {
+        profile = new QWebEngineProfile(QCoreApplication::instance()); // no storage name: off the record
+        profile->installUrlSchemeHandler(SchemeName, new ResSchemeHandler(ReaderDocuments(), profile));
+        profile->setUrlRequestInterceptor(new ReaderRequestInterceptor(profile));
+        QWebEngineSettings* settings = profile->settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        QObject::connect(profile, &QObject::destroyed, [] { profile = nullptr; });
+    }
+    return profile;
+}
+
+} // namespace mirtovan

@@ -1,0 +1,161 @@
+#include "ui/browser/WebBrowser.h"
+
+#include "reading/ResProvider.h"
+#include "ui/browser/DocHostUIHandler.h"
+#include "ui/browser/ResScheme.h"
+#include "ui/widgets/Windows1252.h"
+
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+
+namespace mirtovan {
+namespace {
+
+WebBrowser::ExternalLinkFunction& ExternalLink() {
+    static WebBrowser::ExternalLinkFunction function = [](const QUrl& url) {
+        QDesktopServices::openUrl(url);
+    };
+    return function;
+}
+
+bool IsExternalLink(const QUrl& url) {
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
+// Keeps every navigation inside the reader's own addresses; a clicked web or mail link goes to the desktop.
+class ReaderPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        // The tree keeps the reader's own history; the engine's would lead to the browser's one document
+        // address, which by then holds another page.
+        if (type == NavigationTypeBackForward)
+            return false;
+        if (IsReaderAddress(url))
+            return true;
+        if (type == NavigationTypeLinkClicked && isMainFrame && IsExternalLink(url) && ExternalLink())
+            ExternalLink()(url);
+        return false;
+    }
+};
+
+// A JavaScript string literal holding text, every character outside plain letters and digits escaped.
+QString ScriptString(const QString& text) {
+    QString literal;
+    literal.reserve(text.size() * 2 + 2);
+    literal += QLatin1Char('"');
+    for (QChar c : text) {
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(' '))
+            literal += c;
+        else
+            literal += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    literal += QLatin1Char('"');
+    return literal;
+}
+
+} // namespace
+
+WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), DocumentNumber(ReaderDocuments().Add({})) {
+    auto* page = new ReaderPage(ReaderProfile(), this);
+    setPage(page);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus:
+            UIHandler.reset(); // a new document has no handler until its owner attaches one
+            break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus:
+        case QWebEngineLoadingInfo::LoadFailedStatus:
+            emit NavigateComplete();
+            break;
+        case QWebEngineLoadingInfo::LoadStoppedStatus:
+            break;
+        }
+    });
+}
+
+WebBrowser::~WebBrowser() {
+    ReaderDocuments().Remove(DocumentNumber);
+}
+
+void WebBrowser::Navigate(const QString& address) {
+    emit DocumentCall(QStringLiteral("Navigate ") + address);
+    ReaderDocuments().Replace(DocumentNumber, {});
+    load(QUrl(address));
+}
+
+void WebBrowser::WriteDocument(const std::string& pageText) {
+    emit DocumentCall(QStringLiteral("WriteDocument"));
+    ReaderDocuments().Replace(DocumentNumber, pageText);
+    load(QUrl(QString::fromStdString(DocumentAddress(DocumentNumber))));
+}
+
+const std::string& WebBrowser::DocumentText() const {
+    return *ReaderDocuments().Find(DocumentNumber);
+}
+
+void WebBrowser::SetBodyInnerHtml(const std::string& html) {
+    emit DocumentCall(QStringLiteral("SetBodyInnerHtml"));
+    RunScript(QStringLiteral("if (document.body) document.body.innerHTML = %1;")
+                  .arg(ScriptString(FromWindows1252(html))));
+}
+
+void WebBrowser::ClearSelection() {
+    emit DocumentCall(QStringLiteral("ClearSelection"));
+    RunScript(QStringLiteral("window.getSelection().removeAllRanges();"));
+}
+
+void WebBrowser::RunScript(const QString& script, const std::function<void(const QVariant&)>& callback) {
+    if (callback)
+        page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, callback);
+    else
+        page()->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+}
+
+void WebBrowser::SetUIHandler(std::shared_ptr<const TDocHostUIHandler> handler) {
+    UIHandler = std::move(handler);
+}
+
+bool WebBrowser::Print(QPrinter& printer) {
+    QEventLoop loop;
+    bool finished = false;
+    bool printed = false;
+    auto connection = connect(this, &QWebEngineView::printFinished, &loop, [&](bool success) {
+        finished = true;
+        printed = success;
+        loop.quit();
+    });
+    print(&printer);
+    if (!finished)
+        loop.exec();
+    disconnect(connection);
+    return printed;
+}
+
+WebBrowser::ExternalLinkFunction WebBrowser::SetExternalLinkFunction(ExternalLinkFunction function) {
+    ExternalLinkFunction previous = std::move(ExternalLink());
+    ExternalLink() = std::move(function);
+    return previous;
+}
+
+void WebBrowser::contextMenuEvent(QContextMenuEvent* event) {
+    if (UIHandler && UIHandler->ShowContextMenu(event->globalPos())) {
+        event->accept();
+        return;
+    }
+    QWebEngineView::contextMenuEvent(event);
+}
+
+} // namespace mirtovan

@@ -1,9 +1,0 @@
-#include "DocHostUIHandler.h"
-
-namespace mirtovan {
-
-bool TDocHostUIHandler::ShowContextMenu(const QPoint&) const {
-    return true;
-}
-
-} // namespace mirtovan
