@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mirtovan {
 
@@ -24,5 +25,27 @@ void FreeResourceModule(ModuleHandle handle);
 // FreeResourceModule. A damaged file, a missing resource or an unknown handle give nullopt.
 std::optional<std::string_view> FindResourceBytes(ModuleHandle handle, std::uint16_t type,
                                                   std::string_view name);
+
+// A module that releases itself: the owner of an open plug-in database or library holds one of these.
+class LoadedModule {
+public:
+    LoadedModule() = default;
+    // Loads path; Handle() stays 0 when it cannot be loaded.
+    explicit LoadedModule(const std::string& path) : HandleValue(LoadResourceModule(path)) {}
+    ~LoadedModule() { FreeResourceModule(HandleValue); }
+    LoadedModule(LoadedModule&& other) noexcept : HandleValue(std::exchange(other.HandleValue, 0)) {}
+    LoadedModule& operator=(LoadedModule&& other) noexcept {
+        if (this != &other) {
+            FreeResourceModule(HandleValue);
+            HandleValue = std::exchange(other.HandleValue, 0);
+        }
+        return *this;
+    }
+
+    ModuleHandle Handle() const { return HandleValue; }
+
+private:
+    ModuleHandle HandleValue = 0;
+};
 
 } // namespace mirtovan
