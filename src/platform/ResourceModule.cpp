@@ -10,14 +10,14 @@
 namespace mirtovan {
 namespace {
 
-struct LoadedModule {
+struct OpenModule {
     MappedFile File;
     PeImage Image; // views into File
 };
 
 struct ModuleTable {
     std::mutex Lock;
-    std::map<ModuleHandle, std::unique_ptr<LoadedModule>> Modules;
+    std::map<ModuleHandle, std::unique_ptr<OpenModule>> Modules;
     ModuleHandle LastHandle = 0;
 };
 
@@ -35,7 +35,7 @@ ModuleHandle LoadResourceModule(const std::string& path) {
     auto image = PeImage::Parse(file->Bytes());
     if (!image)
         return 0;
-    auto module = std::make_unique<LoadedModule>(LoadedModule{std::move(*file), *image});
+    auto module = std::make_unique<OpenModule>(OpenModule{std::move(*file), *image});
     auto& table = Table();
     const std::lock_guard guard(table.Lock);
     const ModuleHandle handle = ++table.LastHandle;
