@@ -9,6 +9,7 @@
 #include "ui/browser/InformationDlg.h"
 #include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
+#include "ui/main/BookTree.h"
 #include "ui/main/MainForm.h"
 #include "ui/widgets/QtMessageBox.h"
 
@@ -73,11 +74,12 @@ void ArmTestSeams(TMainForm& form) {
     bool hasBook = false;
     const int book = qEnvironmentVariableIntValue("MIRTOVAN_TEST_SHOW_BOOK", &hasBook);
     if (hasBook)
-        form.SelectNode(BookNodePosition(book));
+        form.findChild<BookTree*>(QStringLiteral("TreeView"))->SelectNode(BookNodePosition(book));
     auto* quiet = new QTimer(&form);
     quiet->setSingleShot(true);
     quiet->setInterval(1500);
-    QObject::connect(form.WebBrowser, &WebBrowser::NavigateComplete, quiet, qOverload<>(&QTimer::start));
+    QObject::connect(form.findChild<WebBrowser*>(QStringLiteral("WebBrowser")), &WebBrowser::NavigateComplete,
+                     quiet, qOverload<>(&QTimer::start));
     QObject::connect(quiet, &QTimer::timeout, &form, [&form, screenshot] {
         const QPixmap picture = form.screen()->grabWindow(0, form.x(), form.y(), form.width(), form.height());
         if (!picture.save(screenshot))
@@ -118,7 +120,7 @@ int RunProgram(int argc, char** argv) {
 
     TMainForm mainForm;
     TInformationDlg informationDlg;
-    mainForm.InformationDlg = &informationDlg;
+    mainForm.SetInformationDialog(&informationDlg);
     // The search dialog is created here, once it exists.
 
     while (!splash->FormCloseQuery())

@@ -50,8 +50,8 @@ TSplashScreenDlg::TSplashScreenDlg(int minimumMs, QWidget* parent)
     SplashPanel->setPalette(panel);
     SplashPanel->setFont(QFont(QStringLiteral("Tahoma"), 8));
 
-    Image2 = PictureLabel(SplashPanel, "Image2", QStringLiteral(":/app/splash_main.jpg"), {8, 30});
-    Image1 = PictureLabel(SplashPanel, "Image1", QStringLiteral(":/app/splash_side.jpg"), {315, 5});
+    MainPicture = PictureLabel(SplashPanel, "Image2", QStringLiteral(":/app/splash_main.jpg"), {8, 30});
+    SidePicture = PictureLabel(SplashPanel, "Image1", QStringLiteral(":/app/splash_side.jpg"), {315, 5});
     VersionLabel = TextLabel(SplashPanel, "VersionLabel", QString::fromLatin1(VersionText), {164, 183});
     CopyrightLabel =
         TextLabel(SplashPanel, "CopyrightLabel",

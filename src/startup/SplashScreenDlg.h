@@ -22,8 +22,8 @@ public:
     static constexpr int DefaultMinimumMs = 7000;
 
     QWidget* SplashPanel;
-    QLabel* Image2;
-    QLabel* Image1;
+    QLabel* MainPicture; // "Image2"
+    QLabel* SidePicture; // "Image1"
     QLabel* VersionLabel;
     QLabel* CopyrightLabel;
     WavePanel* Wave;

@@ -3,6 +3,7 @@
 #include "startup/WavePanel.h"
 
 #include <QBuffer>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,8 +97,8 @@ TEST(SplashScreen, LayoutAsDesigned) {
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(splash.SplashPanel->geometry(), QRect(8, 8, 393, 225));
-    EXPECT_EQ(splash.Image2->geometry(), QRect(8, 30, 319, 120));
-    EXPECT_EQ(splash.Image1->geometry(), QRect(315, 5, 75, 58));
+    EXPECT_EQ(splash.findChild<QLabel*>("Image2")->geometry(), QRect(8, 30, 319, 120));
+    EXPECT_EQ(splash.findChild<QLabel*>("Image1")->geometry(), QRect(315, 5, 75, 58));
     EXPECT_EQ(splash.VersionLabel->text(), QStringLiteral("Version 1.0"));
     EXPECT_EQ(splash.VersionLabel->pos(), QPoint(164, 183));
     EXPECT_EQ(splash.CopyrightLabel->pos(), QPoint(36, 200));

@@ -14,18 +14,18 @@ public:
     using Message = std::pair<MessageIcon, std::string>;
 
     MessageRecorder()
-        : previous_(SetMessageBoxFunction(
-              [this](MessageIcon icon, const std::string& text) { messages_.emplace_back(icon, text); })) {}
+        : Previous(SetMessageBoxFunction(
+              [this](MessageIcon icon, const std::string& text) { Messages.emplace_back(icon, text); })) {}
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
-    ~MessageRecorder() { SetMessageBoxFunction(std::move(previous_)); }
+    ~MessageRecorder() { SetMessageBoxFunction(std::move(Previous)); }
 
     // The messages shown since the last call, oldest first.
-    std::vector<Message> Take() { return std::exchange(messages_, {}); }
+    std::vector<Message> Take() { return std::exchange(Messages, {}); }
 
 private:
-    std::vector<Message> messages_;
-    MessageBoxFunction previous_;
+    std::vector<Message> Messages;
+    MessageBoxFunction Previous;
 };
 
 } // namespace mirtovan::testing

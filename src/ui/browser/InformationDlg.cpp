@@ -43,11 +43,11 @@ TInformationDlg::TInformationDlg(QWidget* parent)
     SepBevel->setGeometry(8, 344, 561, 2);
     SepBevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    GradBtn1 = new TGradBtn(QStringLiteral("&Print"), this);
-    GradBtn1->setObjectName(QStringLiteral("GradBtn1"));
-    GradBtn1->setGeometry(414, 355, 75, 23);
-    GradBtn1->setAutoDefault(false);
-    connect(GradBtn1, &QPushButton::clicked, this, &TInformationDlg::PrintBtnClick);
+    PrintButton = new TGradBtn(QStringLiteral("&Print"), this);
+    PrintButton->setObjectName(QStringLiteral("GradBtn1"));
+    PrintButton->setGeometry(414, 355, 75, 23);
+    PrintButton->setAutoDefault(false);
+    connect(PrintButton, &QPushButton::clicked, this, &TInformationDlg::PrintBtnClick);
 
     CloseBtn = new TGradBtn(QStringLiteral("&Close"), this);
     CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
@@ -87,7 +87,7 @@ void ShowInformation(TInformationDlg& dialog, CollectionId collection, ModuleHan
     LoadInformationPage(module, collection, lines);
     const std::string page = BuildInformationPage(lines, applicationPath);
     QApplication::processEvents();
-    dialog.InfoWebBrowser->WriteDocument(page);
+    dialog.Browser().WriteDocument(page);
     dialog.setWindowTitle(QStringLiteral("Information"));
     ExecModal(dialog);
     QApplication::processEvents();

@@ -26,16 +26,18 @@ public:
     explicit TInformationDlg(QWidget* parent = nullptr);
     ~TInformationDlg() override;
 
-    QFrame* ContainerPanel;
-    WebBrowser* InfoWebBrowser;
-    QFrame* SepBevel;
-    TGradBtn* GradBtn1;
-    TGradBtn* CloseBtn;
+    WebBrowser& Browser() { return *InfoWebBrowser; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QFrame* ContainerPanel;
+    WebBrowser* InfoWebBrowser;
+    QFrame* SepBevel;
+    TGradBtn* PrintButton; // "GradBtn1"
+    TGradBtn* CloseBtn;
+
     void InfoWebBrowserNavigateComplete2();
     void PrintBtnClick();
     void CloseBtnClick();

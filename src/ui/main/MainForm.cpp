@@ -1,6 +1,6 @@
 #include "ui/main/MainForm.h"
 
-#include "data/PageLoader.h"
+#include "data/ProductInfo.h"
 #include "data/TextRoutines.h"
 #include "platform/MessageBox.h"
 #include "reading/BookPage.h"
@@ -8,21 +8,21 @@
 #include "reading/PageComposer.h"
 #include "ui/browser/DocHostUIHandler.h"
 #include "ui/browser/InformationDlg.h"
-#include "ui/browser/PrintPage.h"
 #include "ui/browser/WebBrowser.h"
+#include "ui/commands/InformationCommands.h"
+#include "ui/commands/PrintCommands.h"
+#include "ui/main/BookTree.h"
 #include "ui/widgets/CaptionMark.h"
 #include "ui/widgets/MenuPainter.h"
 #include "ui/widgets/PanelSplitter.h"
 #include "ui/widgets/SkinnedButton.h"
 #include "ui/widgets/Windows1252.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
-#include <QTreeWidget>
-
-#include <filesystem>
 
 namespace mirtovan {
 namespace {
@@ -31,22 +31,8 @@ constexpr char FailedToInitializeMessage[] =
     "Failed to initialize application. Please re-start the application.";
 constexpr char LoadingNotice[] =
     "<font face=\"verdana\" size=\"2\" color=#404040><b>&nbsp;Loading...</b></font>";
-constexpr int TagRole = Qt::UserRole;
-
 QString MenuPicture(int index) {
     return QStringLiteral(":/app/menu_%1.png").arg(index);
-}
-
-QIcon TreePictureIcon(TreePicture picture) {
-    switch (picture) {
-    case TreePicture::Home:
-        return QIcon(QStringLiteral(":/app/tree_home.png"));
-    case TreePicture::Collection:
-        return QIcon(QStringLiteral(":/app/tree_collection.png"));
-    case TreePicture::Book:
-        return QIcon(QStringLiteral(":/app/tree_book.png"));
-    }
-    return {};
 }
 
 void AddSeparatorLine(QWidget* panel, int x) {
@@ -56,9 +42,24 @@ void AddSeparatorLine(QWidget* panel, int x) {
     line->setGeometry(x, 12, 2, 25);
 }
 
+// The text of a menu item as a screen reader should say it: no accelerator mark, no trailing dots.
+QString SpokenName(const QAction& item) {
+    QString name = item.text().remove(QLatin1Char('&'));
+    while (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// The tool button runs its menu item's command: a click triggers the item's action. The button keeps its own
+// enabled state, because page display switches only the menu items.
+void ShareCommand(SkinnedButton& button, QAction& item) {
+    button.setAccessibleName(SpokenName(item));
+    QObject::connect(&button, &QAbstractButton::clicked, &item, &QAction::triggered);
+}
+
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), RegData(std::string(ProductKey)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Mirtovan."));
     setWindowIcon(QIcon(QStringLiteral(":/app/app_icon.png")));
@@ -82,7 +83,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     TreeChangeDelay.setInterval(TreeChangeDelayMs);
     connect(&TreeChangeDelay, &QTimer::timeout, this, &TMainForm::TreeViewChange);
     connect(TreeView, &QTreeWidget::currentItemChanged, this, [this] { TreeChangeDelay.start(); });
-    connect(WebBrowser, &WebBrowser::NavigateComplete, this, &TMainForm::WebBrowserNavigateComplete2);
+    connect(Browser, &WebBrowser::NavigateComplete, this, &TMainForm::WebBrowserNavigateComplete2);
+    WireCommands();
     FormCreate();
 }
 
@@ -108,14 +110,6 @@ void TMainForm::CreateToolPanel(QWidget* client) {
     PrintBtn = new SkinnedButton("PrintBtn", QStringLiteral(":/app/tool_print.png"), 258, 32, ToolPanel);
     HelpBtn = new SkinnedButton("HelpBtn", QStringLiteral(":/app/tool_help.png"), 642, 32, ToolPanel);
     Mark = new CaptionMark(ToolPanel);
-
-    connect(HomeBtn, &QToolButton::clicked, this, &TMainForm::HomeBtnClick);
-    connect(BackBtn, &QToolButton::clicked, this, &TMainForm::BackBtnClick);
-    connect(ForwardBtn, &QToolButton::clicked, this, &TMainForm::ForwardBtnClick);
-    connect(InfoBtn, &QToolButton::clicked, this, &TMainForm::InfoBtnClick);
-    connect(PrintBtn, &QToolButton::clicked, this, &TMainForm::PrintBtnClick);
-    // SearchBtn, GotoBtn, PluginBtn and HelpBtn get their commands with the search, goto, database-selection
-    // and help work.
 }
 
 void TMainForm::CreateMainPanel(QWidget* client) {
@@ -125,26 +119,20 @@ void TMainForm::CreateMainPanel(QWidget* client) {
     MainPanel->setFont(QFont(QStringLiteral("Tahoma"), 8));
     MainPanel->setGeometry(19, 69, 647, 359);
 
-    TreeView = new QTreeWidget(MainPanel);
-    TreeView->setObjectName(QStringLiteral("TreeView"));
-    TreeView->setHeaderHidden(true);
-    TreeView->setFrameShape(QFrame::NoFrame);
-    TreeView->setIndentation(20);
-    TreeView->setFont(QFont(QStringLiteral("Verdana"), 8));
-    TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView = new BookTree(MainPanel);
     TreeView->setFixedWidth(224);
 
     Splitter = new PanelSplitter(
         TreeView, [this](int newWidth) { return SplitterCanResize(newWidth); }, MainPanel);
-    WebBrowser = new mirtovan::WebBrowser(MainPanel);
-    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    Browser = new WebBrowser(MainPanel);
+    Browser->setObjectName(QStringLiteral("WebBrowser"));
 
     auto* layout = new QHBoxLayout(MainPanel);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
     layout->addWidget(TreeView);
     layout->addWidget(Splitter);
-    layout->addWidget(WebBrowser, 1);
+    layout->addWidget(Browser, 1);
 }
 
 QAction* TMainForm::AddItem(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
@@ -230,140 +218,76 @@ void TMainForm::CreateMenus() {
     miCheckForUpdates = AddItem(help, "miCheckForUpdates", "&Web : Velkarin Solutions...");
     addSeparator(help, "N6");
     miAbout = AddItem(help, "miAbout", "&About...");
+}
 
-    connect(miPrint, &QAction::triggered, this, &TMainForm::PrintBtnClick);
-    connect(miInformation, &QAction::triggered, this, &TMainForm::InfoBtnClick);
+void TMainForm::WireCommands() {
+    Printing = std::make_unique<PrintCommands>(static_cast<ReadingWindow&>(*this));
+    Information = std::make_unique<InformationCommands>(Reading, static_cast<ReadingWindow&>(*this));
+
+    // The tool buttons and the menu items that run the same command.
+    const std::pair<SkinnedButton*, QAction*> pairs[] = {
+        {HomeBtn, miHomePage},       {BackBtn, miPreviousChapter}, {ForwardBtn, miNextChapter},
+        {SearchBtn, miFind},         {InfoBtn, miInformation},     {GotoBtn, miGotoHadith},
+        {PluginBtn, miSelectPlugIn}, {PrintBtn, miPrint},          {HelpBtn, miApplicationHelp},
+    };
+    for (const auto& [button, item] : pairs)
+        ShareCommand(*button, *item);
+
+    connect(miHomePage, &QAction::triggered, TreeView, &BookTree::SelectHome);
+    connect(miPreviousChapter, &QAction::triggered, TreeView, &BookTree::SelectPrevious);
+    connect(miNextChapter, &QAction::triggered, TreeView, &BookTree::SelectNext);
     connect(miChapterListings, &QAction::triggered, this, &TMainForm::miChapterListingsClick);
-    connect(miHomePage, &QAction::triggered, this, &TMainForm::HomeBtnClick);
-    connect(miNextChapter, &QAction::triggered, this, &TMainForm::ForwardBtnClick);
-    connect(miPreviousChapter, &QAction::triggered, this, &TMainForm::BackBtnClick);
-    // The other items get their commands with the export, exit, search, bookmark, mail, goto, marker,
-    // database-selection, help and about work.
+    connect(miInformation, &QAction::triggered, this, [this] { Information->InfoBtnClick(); });
+    connect(miPrint, &QAction::triggered, this, [this] { Printing->PrintBtnClick(); });
+    // The other commands are wired as they are built.
+}
+
+void TMainForm::SetInformationDialog(TInformationDlg* dialog) {
+    Information->SetDialog(dialog);
 }
 
 void TMainForm::FormCreate() {
     try {
         InitMenuDrawing(*menuBar());
-        IndexLines.clear();
-        BookmarkList.clear();
-        MarkerText.clear();
-        LibraryAvailable.fill(false);
+        Reading.IndexLines.clear();
+        Reading.BookmarkList.clear();
+        Reading.MarkerText.clear();
 
         RegData.SetActive(true);
         const std::string path = RegData.ReadValue("Path");
         RegData.SetActive(false);
-        ApplicationPath = path + "/";
-
-        for (mirtovan::CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
-            LibraryPath[id] = ApplicationPath + std::string(FindCollection(id)->LibraryFile);
-            std::error_code error;
-            LibraryAvailable[id] = std::filesystem::exists(LibraryPath[id], error);
-        }
-        OpenFirstAvailableCollection();
+        FindInstalledCollections(Reading, path);
+        OpenCollection(Reading, FirstAvailableCollection(Reading));
+        if (const CollectionInfo* info = FindCollection(Reading.Collection))
+            setWindowTitle(FromWindows1252(info->WindowCaption));
+        // The collection's bookmarks are loaded here (RefreshBookmarks) once bookmarks exist.
         HostHandler = std::make_shared<TDocHostUIHandler>();
-        ShowLoadingNotice = true;
-        BuildTree(false);
+        Reading.ShowLoadingNotice = true;
+        TreeView->BuildTree(Reading.Collection, false);
     } catch (const std::exception&) {
         ShowMessage(MessageIcon::Error, FailedToInitializeMessage);
     }
 }
 
-void TMainForm::OpenFirstAvailableCollection() {
-    for (mirtovan::CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
-        if (!LibraryAvailable[id])
-            continue;
-        // A file that cannot be loaded leaves the handle 0: the tree still lists the books, no page shows.
-        LibraryHandle = LoadResourceModule(LibraryPath[id]);
-        CollectionId = id;
-        setWindowTitle(FromWindows1252(FindCollection(id)->WindowCaption));
-        // The collection's bookmarks are loaded here (RefreshBookmarks) once bookmarks exist.
-        if (id == MaliksMuwatta || id == AbuDawud)
-            LoadIndexPage(LibraryHandle, id, -1, IndexLines);
-        return;
-    }
-    CollectionId = NoCollectionId;
-}
-
 void TMainForm::FormDestroy() {
-    FreeResourceModule(LibraryHandle);
-    LibraryHandle = 0;
-    IndexLines.clear();
-    BookmarkList.clear();
+    Reading.LibraryHandle = LoadedModule();
+    Reading.IndexLines.clear();
+    Reading.BookmarkList.clear();
     HostHandler.reset();
 }
 
 void TMainForm::WebBrowserNavigateComplete2() {
-    WebBrowser->SetUIHandler(HostHandler);
+    Browser->SetUIHandler(HostHandler);
 }
 
-void TMainForm::BuildTree(bool rebuild) {
-    TreeView->setUpdatesEnabled(false);
-    if (rebuild)
-        TreeView->clear();
-    QTreeWidgetItem* collectionNode = nullptr;
-    for (const TreeNodeSpec& spec : BuildTreeNodes(CollectionId)) {
-        QTreeWidgetItem* node =
-            spec.IsChild ? new QTreeWidgetItem(collectionNode) : new QTreeWidgetItem(TreeView);
-        node->setText(0, FromWindows1252(spec.Caption));
-        node->setIcon(0, TreePictureIcon(spec.Picture));
-        node->setData(0, TagRole, QByteArray::fromStdString(spec.Tag));
-        if (spec.Picture == TreePicture::Collection)
-            collectionNode = node;
-    }
-    TreeView->setUpdatesEnabled(true);
-    if (!collectionNode)
-        return;
-    TreeView->setCurrentItem(rebuild ? collectionNode : TreeView->topLevelItem(0));
-    collectionNode->setExpanded(true);
+std::optional<std::string> TMainForm::SelectedNodeTag() const {
+    if (!TreeView->currentItem())
+        return std::nullopt;
+    return TreeView->SelectedTag();
 }
 
-int TMainForm::NodeCount() const {
-    const int topLevel = TreeView->topLevelItemCount();
-    return topLevel < 2 ? topLevel : 2 + TreeView->topLevelItem(1)->childCount();
-}
-
-QTreeWidgetItem* TMainForm::NodeAt(int position) const {
-    if (position < 0 || position >= NodeCount())
-        return nullptr;
-    if (position < 2)
-        return TreeView->topLevelItem(position);
-    return TreeView->topLevelItem(1)->child(position - 2);
-}
-
-int TMainForm::SelectedPosition() const {
-    QTreeWidgetItem* selected = TreeView->currentItem();
-    if (!selected)
-        return -1;
-    if (selected->parent())
-        return 2 + selected->parent()->indexOfChild(selected);
-    return TreeView->indexOfTopLevelItem(selected);
-}
-
-void TMainForm::SelectNode(int position) {
-    if (QTreeWidgetItem* node = NodeAt(position)) {
-        TreeView->setCurrentItem(node);
-        TreeView->scrollToItem(node);
-    }
-}
-
-std::string TMainForm::SelectedTag() const {
-    const QTreeWidgetItem* selected = TreeView->currentItem();
-    return selected ? selected->data(0, TagRole).toByteArray().toStdString() : std::string();
-}
-
-void TMainForm::HomeBtnClick() {
-    if (NodeCount() > 0)
-        SelectNode(0);
-}
-
-void TMainForm::BackBtnClick() {
-    if (const auto previous = PreviousNodePosition(SelectedPosition(), NodeCount()))
-        SelectNode(*previous);
-}
-
-void TMainForm::ForwardBtnClick() {
-    if (const auto next = NextNodePosition(SelectedPosition(), NodeCount()))
-        SelectNode(*next);
+WebBrowser& TMainForm::PageBrowser() {
+    return *Browser;
 }
 
 void TMainForm::miChapterListingsClick() {
@@ -392,13 +316,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::TreeViewChange() {
-    if (LibraryHandle == 0 || !TreeView->currentItem())
+    if (Reading.Library() == 0 || !TreeView->currentItem())
         return;
-    const std::string tag = SelectedTag();
+    const std::string tag = TreeView->SelectedTag();
     if (Trim(tag).empty())
         return;
     if (tag == HomeTag) {
-        WebBrowser->Navigate(FromWindows1252(ResAddress(ApplicationPath, "homepage")));
+        Browser->Navigate(FromWindows1252(ResAddress(Reading.ApplicationPath, "homepage")));
         miExport->setEnabled(false);
         miInformation->setEnabled(false);
     }
@@ -408,30 +332,18 @@ void TMainForm::TreeViewChange() {
     miInformation->setEnabled(true);
     const std::string number = ExtractField(tag, '~', 2);
     if (number == "0") {
-        WebBrowser->Navigate(
-            FromWindows1252(ResAddress(ApplicationPath, FindCollection(CollectionId)->StaticPage)));
+        Browser->Navigate(FromWindows1252(
+            ResAddress(Reading.ApplicationPath, FindCollection(Reading.Collection)->StaticPage)));
         return;
     }
     miExport->setEnabled(true);
-    WebBrowser->ClearSelection();
-    if (ShowLoadingNotice)
-        WebBrowser->SetBodyInnerHtml(LoadingNotice);
+    Browser->ClearSelection();
+    if (Reading.ShowLoadingNotice)
+        Browser->SetBodyInnerHtml(LoadingNotice);
     QApplication::processEvents();
-    const LineList page =
-        BuildBookPage(LibraryHandle, CollectionId, ApplicationPath, number, MarkerText, IndexLines);
-    WebBrowser->WriteDocument(LinesText(page));
-}
-
-void TMainForm::InfoBtnClick() {
-    if (!InformationDlg)
-        return;
-    const std::optional<std::string> tag =
-        TreeView->currentItem() ? std::optional<std::string>(SelectedTag()) : std::nullopt;
-    ShowInformation(*InformationDlg, CollectionId, LibraryHandle, ApplicationPath, tag);
-}
-
-void TMainForm::PrintBtnClick() {
-    PrintPage(*WebBrowser);
+    const LineList page = BuildBookPage(Reading.Library(), Reading.Collection, Reading.ApplicationPath,
+                                        number, Reading.MarkerText, Reading.IndexLines);
+    Browser->WriteDocument(LinesText(page));
 }
 
 } // namespace mirtovan

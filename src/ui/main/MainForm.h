@@ -1,55 +1,79 @@
 #pragma once
-// The main window: tool bar, navigation tree, browser and menu bar, and the reading state that every command
-// works on (the open plug-in database, the collection, the marker, the index page, the bookmarks).
+// The main window: builds the tool bar, the navigation tree, the browser and the menu bar, shows the page of
+// the selected node, and wires one QAction per command to the command classes, which work on the reading
+// state the window owns.
 
-#include "data/CollectionCatalogue.h"
-#include "data/LineList.h"
-#include "data/ProductInfo.h"
-#include "platform/ResourceModule.h"
 #include "platform/registry/TAMReg.h"
+#include "reading/ReadingState.h"
+#include "ui/commands/ReadingWindow.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
-class QFrame;
 class QMenu;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace mirtovan {
 
+class BookTree;
 class CaptionMark;
+class InformationCommands;
 class PanelSplitter;
+class PrintCommands;
 class SkinnedButton;
 class TDocHostUIHandler;
 class TInformationDlg;
 class WebBrowser;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private ReadingWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Reading state.
-    mirtovan::CollectionId CollectionId = NoCollectionId;
-    std::string ApplicationPath;
-    std::array<std::string, LastCollectionId + 1> LibraryPath; // by CollectionId 1..7
-    std::array<bool, LastCollectionId + 1> LibraryAvailable{}; // by CollectionId 1..7
-    ModuleHandle LibraryHandle = 0;
-    LineList IndexLines;
-    LineList BookmarkList;
-    std::string MarkerText;
-    bool ShowLoadingNotice = false;
-    std::shared_ptr<TDocHostUIHandler> HostHandler; // handed to every document the browser loads
-    TAMReg RegData{std::string(ProductKey)};
+    const ReadingState& State() const { return Reading; }
+    ReadingState& State() { return Reading; }
+
     // The information view, created by start-up right after this window.
-    TInformationDlg* InformationDlg = nullptr;
+    void SetInformationDialog(TInformationDlg* dialog);
+
+    // The splitter's check: the tree stays between MinimumTreeWidth and MaximumTreeWidth wide.
+    bool SplitterCanResize(int newWidth) const;
+
+    static constexpr int TreeChangeDelayMs = 5;
+    static constexpr int MinimumTreeWidth = 200;
+    static constexpr int MaximumTreeWidth = 400;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateToolPanel(QWidget* client);
+    void CreateMainPanel(QWidget* client);
+    void CreateMenus();
+    void WireCommands();
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {},
+                     int imageIndex = -1);
+    void FormCreate();
+    void FormDestroy();
+
+    // ReadingWindow
+    std::optional<std::string> SelectedNodeTag() const override;
+    WebBrowser& PageBrowser() override;
+
+    // Event handlers.
+    void TreeViewChange();
+    void WebBrowserNavigateComplete2();
+    void miChapterListingsClick();
+    void FormResize();
+
+    ReadingState Reading;
+    std::shared_ptr<TDocHostUIHandler> HostHandler; // handed to every document the browser loads
+    TAMReg RegData;
 
     // Components.
     QWidget* ToolPanel;
@@ -64,12 +88,12 @@ public:
     SkinnedButton* HelpBtn;
     CaptionMark* Mark;
     QWidget* MainPanel;
-    QTreeWidget* TreeView;
+    BookTree* TreeView;
     PanelSplitter* Splitter;
-    mirtovan::WebBrowser* WebBrowser;
+    WebBrowser* Browser;
     QTimer TreeChangeDelay;
 
-    // Menu items, by their names.
+    // Menu items, by their names; each is its command's one action.
     QAction* miPrint;
     QAction* miExport;
     QAction* miExit;
@@ -89,42 +113,9 @@ public:
     QAction* miCheckForUpdates;
     QAction* miAbout;
 
-    // Tree (the node at full-order position k + 1 shows book k).
-    void BuildTree(bool rebuild);
-    QTreeWidgetItem* NodeAt(int position) const;
-    int NodeCount() const;
-    int SelectedPosition() const; // -1 when nothing is selected
-    void SelectNode(int position);
-    std::string SelectedTag() const;
-
-    // Event handlers.
-    void TreeViewChange();
-    void WebBrowserNavigateComplete2();
-    void HomeBtnClick();
-    void BackBtnClick();
-    void ForwardBtnClick();
-    void InfoBtnClick();
-    void PrintBtnClick();
-    void miChapterListingsClick();
-    bool SplitterCanResize(int newWidth) const;
-    void FormResize();
-
-    static constexpr int TreeChangeDelayMs = 5;
-    static constexpr int MinimumTreeWidth = 200;
-    static constexpr int MaximumTreeWidth = 400;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void CreateToolPanel(QWidget* client);
-    void CreateMainPanel(QWidget* client);
-    void CreateMenus();
-    QAction* AddItem(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {},
-                     int imageIndex = -1);
-    void FormCreate();
-    void FormDestroy();
-    void OpenFirstAvailableCollection();
+    // Commands.
+    std::unique_ptr<PrintCommands> Printing;
+    std::unique_ptr<InformationCommands> Information;
 };
 
 } // namespace mirtovan

@@ -34,7 +34,7 @@ protected:
                                             "<img id=\"logo\" src=\"RES://QorvRes32.dll/marker_off_gif\">\r\n"
                                             "<p id=\"info\">About the collection \xe9</p>"}})));
         Dialog = std::make_unique<TInformationDlg>();
-        QObject::connect(Dialog->InfoWebBrowser, &WebBrowser::NavigateComplete, [this] { ++Loads; });
+        QObject::connect(&Dialog->Browser(), &WebBrowser::NavigateComplete, [this] { ++Loads; });
         ASSERT_TRUE(QTest::qWaitFor([this] { return Loads == 1; }, 10000)); // the first, blank document
     }
     void TearDown() override { FreeResourceModule(Module); }
@@ -55,7 +55,7 @@ protected:
         return shown;
     }
     QVariant InDialog(const QString& script) {
-        return RunScriptAndWait(*Dialog->InfoWebBrowser, script).value_or(QVariant());
+        return RunScriptAndWait(Dialog->Browser(), script).value_or(QVariant());
     }
 
     ModuleHandle Module = 0;
@@ -70,14 +70,15 @@ TEST_F(InformationView, LayoutOfTheDialog) {
     EXPECT_EQ(Dialog->size(), QSize(577, 386));
     EXPECT_FALSE(Dialog->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(Dialog->ContainerPanel->geometry(), QRect(8, 8, 561, 329));
-    EXPECT_EQ(Dialog->InfoWebBrowser->geometry(), QRect(2, 2, 557, 325));
-    EXPECT_EQ(Dialog->SepBevel->geometry(), QRect(8, 344, 561, 2));
-    EXPECT_EQ(Dialog->GradBtn1->geometry(), QRect(414, 355, 75, 23));
-    EXPECT_EQ(Dialog->CloseBtn->geometry(), QRect(494, 355, 75, 23));
-    EXPECT_EQ(Dialog->GradBtn1->text(), "&Print");
-    EXPECT_EQ(Dialog->CloseBtn->text(), "&Close");
-    for (const TGradBtn* button : {Dialog->GradBtn1, Dialog->CloseBtn}) {
+    EXPECT_EQ(Dialog->findChild<QFrame*>("ContainerPanel")->geometry(), QRect(8, 8, 561, 329));
+    EXPECT_EQ(Dialog->Browser().geometry(), QRect(2, 2, 557, 325));
+    EXPECT_EQ(Dialog->findChild<QFrame*>("SepBevel")->geometry(), QRect(8, 344, 561, 2));
+    EXPECT_EQ(Dialog->findChild<TGradBtn*>("GradBtn1")->geometry(), QRect(414, 355, 75, 23));
+    EXPECT_EQ(Dialog->findChild<TGradBtn*>("CloseBtn")->geometry(), QRect(494, 355, 75, 23));
+    EXPECT_EQ(Dialog->findChild<TGradBtn*>("GradBtn1")->text(), "&Print");
+    EXPECT_EQ(Dialog->findChild<TGradBtn*>("CloseBtn")->text(), "&Close");
+    for (const TGradBtn* button :
+         {Dialog->findChild<TGradBtn*>("GradBtn1"), Dialog->findChild<TGradBtn*>("CloseBtn")}) {
         EXPECT_EQ(button->font().family(), "Tahoma");
         EXPECT_EQ(button->font().pointSize(), 8);
         EXPECT_TRUE(button->font().bold());
@@ -103,7 +104,7 @@ TEST_F(InformationView, ShowsTheInformationPageWithItsAddressesInTheInstallFolde
         BuildPageTail();
     const int shown = Show("Hadith~2", [&] {
         EXPECT_EQ(Dialog->windowTitle(), "Information");
-        EXPECT_EQ(Dialog->InfoWebBrowser->DocumentText(), expected);
+        EXPECT_EQ(Dialog->Browser().DocumentText(), expected);
         EXPECT_EQ(InDialog("document.getElementById('info').textContent").toString(),
                   QString::fromUtf8("About the collection \u00e9"));
         EXPECT_EQ(InDialog("document.getElementById('logo').naturalWidth").toInt(), 1);
@@ -129,7 +130,7 @@ TEST_F(InformationView, AMissingInformationPageGivesItsMessageAndAnEmptyPage) {
         LoadResourceModule(Folder.Write("Other32.dll", BuildResourceDll({{"ex1", RT_HTML, "1||1|N|T"}})));
     EXPECT_EQ(Show("Hadith~1",
                    [&] {
-                       EXPECT_EQ(Dialog->InfoWebBrowser->DocumentText(),
+                       EXPECT_EQ(Dialog->Browser().DocumentText(),
                                  BuildHtmlHead(ApplicationPath) + BuildPageTail());
                    }),
               1);
@@ -143,7 +144,7 @@ TEST_F(InformationView, RightClickInTheDialogsBrowserOpensNoMenu) {
     Dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Dialog.get()));
     Show("Hadith~1", [&] {
-        QWidget* view = Dialog->InfoWebBrowser->focusProxy();
+        QWidget* view = Dialog->Browser().focusProxy();
         QTest::mouseClick(view, Qt::RightButton, {}, QPoint(30, 30));
         InDialog("1");
         EXPECT_FALSE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 500));
@@ -166,7 +167,7 @@ TEST_F(InformationView, PrintBlanksHeaderAndFooterAndRestoresThem) {
             print->printer()->setOutputFileName(pdf);
             return int(QDialog::Accepted);
         });
-        Dialog->GradBtn1->click();
+        Dialog->findChild<TGradBtn*>("GradBtn1")->click();
     });
     EXPECT_EQ(headerWhilePrinting, "");
     EXPECT_TRUE(QFile::exists(pdf));

@@ -14,6 +14,7 @@
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
 #include "ui/browser/WebBrowser.h"
+#include "ui/main/BookTree.h"
 #include "ui/widgets/MenuPainter.h"
 #include "ui/widgets/PanelSplitter.h"
 #include "ui/widgets/SkinnedButton.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -96,10 +98,19 @@ protected:
         return RunScriptAndWait(browser, script).value_or(QStringLiteral("(no answer)")).toString();
     }
 
+    BookTree& Tree() const { return *Form->findChild<BookTree*>(QStringLiteral("TreeView")); }
+    WebBrowser& Browser() const { return *Form->findChild<WebBrowser*>(QStringLiteral("WebBrowser")); }
+    PanelSplitter& Splitter() const { return *Form->findChild<PanelSplitter*>(); }
+    QAction& Item(const char* name) const { return *Form->findChild<QAction*>(QString::fromLatin1(name)); }
+    SkinnedButton& Button(const char* name) const {
+        return *Form->findChild<SkinnedButton*>(QString::fromLatin1(name));
+    }
+    QWidget& Child(const char* name) const { return *Form->findChild<QWidget*>(QString::fromLatin1(name)); }
+
     std::vector<std::string> Tags() const {
         std::vector<std::string> tags;
-        for (int position = 0; position < Form->NodeCount(); ++position)
-            tags.push_back(Form->NodeAt(position)->data(0, Qt::UserRole).toByteArray().toStdString());
+        for (int position = 0; position < Tree().NodeCount(); ++position)
+            tags.push_back(Tree().NodeAt(position)->data(0, Qt::UserRole).toByteArray().toStdString());
         return tags;
     }
 
@@ -118,16 +129,16 @@ TEST_F(ReaderInstall, FiqhAndExtrasInstalledOpensFiqhFirst) {
     InstallExtras();
     TMainForm& form = Open();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan - Fiqh-us-Sunnah"));
-    EXPECT_EQ(form.CollectionId, FiqhUsSunnah);
-    EXPECT_NE(form.LibraryHandle, 0u);
-    EXPECT_EQ(form.ApplicationPath, ApplicationPath());
+    EXPECT_EQ(form.State().Collection, FiqhUsSunnah);
+    EXPECT_NE(form.State().Library(), 0u);
+    EXPECT_EQ(form.State().ApplicationPath, ApplicationPath());
     for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id)
-        EXPECT_EQ(form.LibraryAvailable[id], id == FiqhUsSunnah || id == Extras) << id;
-    EXPECT_EQ(form.LibraryPath[Extras], ApplicationPath() + "Extras32.dll");
-    ASSERT_EQ(form.NodeCount(), 2 + 79);
-    EXPECT_EQ(form.NodeAt(1)->text(0), QStringLiteral("Hadith : Fiqh-us-Sunnah"));
-    EXPECT_EQ(form.SelectedPosition(), 0) << "the home node is selected at creation";
-    EXPECT_TRUE(form.NodeAt(1)->isExpanded());
+        EXPECT_EQ(form.State().LibraryAvailable[id], id == FiqhUsSunnah || id == Extras) << id;
+    EXPECT_EQ(form.State().LibraryPath[Extras], ApplicationPath() + "Extras32.dll");
+    ASSERT_EQ(Tree().NodeCount(), 2 + 79);
+    EXPECT_EQ(Tree().NodeAt(1)->text(0), QStringLiteral("Hadith : Fiqh-us-Sunnah"));
+    EXPECT_EQ(Tree().SelectedPosition(), 0) << "the home node is selected at creation";
+    EXPECT_TRUE(Tree().NodeAt(1)->isExpanded());
     EXPECT_TRUE(Messages.Take().empty());
 }
 
@@ -142,7 +153,7 @@ TEST_F(ReaderInstall, FailedCreationShowsTheMessageAndTheWindowStillOpens) {
     EXPECT_EQ(shown[0].second, "Failed to initialize application. Please re-start the application.");
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan."));
-    EXPECT_EQ(form.NodeCount(), 0) << "the tree is never built";
+    EXPECT_EQ(Tree().NodeCount(), 0) << "the tree is never built";
 }
 
 TEST_F(ReaderInstall, ExtrasTreeHasFiveTaggedNodesWithPictures) {
@@ -150,34 +161,34 @@ TEST_F(ReaderInstall, ExtrasTreeHasFiveTaggedNodesWithPictures) {
     TMainForm& form = Open();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan - Extras"));
     EXPECT_EQ(Tags(), (std::vector<std::string>{"Home", "Hadith~0", "Hadith~1", "Hadith~2", "Hadith~3"}));
-    EXPECT_EQ(form.NodeAt(0)->text(0), QStringLiteral("Velkarin Solutions"));
-    EXPECT_EQ(form.NodeAt(2)->parent(), form.NodeAt(1));
+    EXPECT_EQ(Tree().NodeAt(0)->text(0), QStringLiteral("Velkarin Solutions"));
+    EXPECT_EQ(Tree().NodeAt(2)->parent(), Tree().NodeAt(1));
     for (int position = 0; position < 5; ++position)
-        EXPECT_FALSE(form.NodeAt(position)->icon(0).isNull()) << position;
+        EXPECT_FALSE(Tree().NodeAt(position)->icon(0).isNull()) << position;
 }
 
 TEST_F(ReaderInstall, NoCollectionKeepsTheCaptionAndShowsTheHomeNodeOnly) {
     TMainForm& form = Open();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Mirtovan."));
-    EXPECT_EQ(form.CollectionId, NoCollectionId);
+    EXPECT_EQ(form.State().Collection, NoCollectionId);
     EXPECT_EQ(Tags(), std::vector<std::string>{"Home"});
-    EXPECT_EQ(form.SelectedPosition(), -1);
-    form.ForwardBtnClick();
-    form.BackBtnClick();
-    EXPECT_EQ(form.SelectedPosition(), -1);
+    EXPECT_EQ(Tree().SelectedPosition(), -1);
+    Button("ForwardBtn").click();
+    Button("BackBtn").click();
+    EXPECT_EQ(Tree().SelectedPosition(), -1);
 }
 
 TEST_F(ReaderInstall, SelectingABookWritesTheComposedPageAndEnablesExportAndInformation) {
     InstallExtras();
-    TMainForm& form = Open();
-    QSignalSpy loads(form.WebBrowser, &WebBrowser::NavigateComplete);
+    Open();
+    QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
     ASSERT_TRUE(WaitForLoad(loads)) << "the home page loads at start";
-    EXPECT_FALSE(form.miExport->isEnabled());
-    EXPECT_FALSE(form.miInformation->isEnabled());
+    EXPECT_FALSE(Item("miExport").isEnabled());
+    EXPECT_FALSE(Item("miInformation").isEnabled());
 
-    QSignalSpy calls(form.WebBrowser, &WebBrowser::DocumentCall);
+    QSignalSpy calls(&Browser(), &WebBrowser::DocumentCall);
     loads.clear();
-    form.SelectNode(BookNodePosition(1));
+    Tree().SelectNode(BookNodePosition(1));
     ASSERT_TRUE(WaitForLoad(loads));
     const std::string path = ApplicationPath();
     const std::string expected =
@@ -198,100 +209,98 @@ TEST_F(ReaderInstall, SelectingABookWritesTheComposedPageAndEnablesExportAndInfo
         "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"f4\">Second "
         "text.<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">\r\n"
         "</BODY></HTML>\r\n";
-    EXPECT_EQ(form.WebBrowser->DocumentText(), expected);
-    const QString text = RunScript(*form.WebBrowser, QStringLiteral("document.body.innerText"));
+    EXPECT_EQ(Browser().DocumentText(), expected);
+    const QString text = RunScript(Browser(), QStringLiteral("document.body.innerText"));
     EXPECT_TRUE(text.contains(QStringLiteral("001 : 001 : The Authority Of Abu Huraira")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("First & bold text."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Second text."))) << text.toStdString();
-    EXPECT_EQ(
-        RunScript(*form.WebBrowser, QStringLiteral("document.querySelectorAll('font.g1').length.toString()")),
-        QStringLiteral("2"));
+    EXPECT_EQ(RunScript(Browser(), QStringLiteral("document.querySelectorAll('font.g1').length.toString()")),
+              QStringLiteral("2"));
     // Selection cleared, loading notice, then one write of the whole page.
     QStringList sequence;
     for (const QList<QVariant>& call : calls)
         sequence << call.at(0).toString();
     EXPECT_EQ(sequence, (QStringList{QStringLiteral("ClearSelection"), QStringLiteral("SetBodyInnerHtml"),
                                      QStringLiteral("WriteDocument")}));
-    EXPECT_TRUE(form.miExport->isEnabled());
-    EXPECT_TRUE(form.miInformation->isEnabled());
+    EXPECT_TRUE(Item("miExport").isEnabled());
+    EXPECT_TRUE(Item("miInformation").isEnabled());
 
     loads.clear();
-    form.SelectNode(1);
+    Tree().SelectNode(1);
     ASSERT_TRUE(WaitForLoad(loads));
-    EXPECT_FALSE(form.miExport->isEnabled()) << "the collection node disables Export";
-    EXPECT_TRUE(form.miInformation->isEnabled());
-    EXPECT_EQ(form.WebBrowser->url().toString().toStdString(), ResAddress(path, "extraspage"));
-    EXPECT_TRUE(
-        RunScript(*form.WebBrowser, QStringLiteral("document.body.innerText")).contains("Extras page"));
+    EXPECT_FALSE(Item("miExport").isEnabled()) << "the collection node disables Export";
+    EXPECT_TRUE(Item("miInformation").isEnabled());
+    EXPECT_EQ(Browser().url().toString().toStdString(), ResAddress(path, "extraspage"));
+    EXPECT_TRUE(RunScript(Browser(), QStringLiteral("document.body.innerText")).contains("Extras page"));
 
-    form.HomeBtnClick();
+    Button("HomeBtn").click();
     ASSERT_TRUE(WaitForLoad(loads, 2));
-    EXPECT_FALSE(form.miExport->isEnabled());
-    EXPECT_FALSE(form.miInformation->isEnabled());
+    EXPECT_FALSE(Item("miExport").isEnabled());
+    EXPECT_FALSE(Item("miInformation").isEnabled());
     EXPECT_TRUE(Messages.Take().empty());
 }
 
 TEST_F(ReaderInstall, WithoutLoadingNoticeThePageIsWrittenStraightAway) {
     InstallExtras();
     TMainForm& form = Open();
-    form.ShowLoadingNotice = false;
-    QSignalSpy calls(form.WebBrowser, &WebBrowser::DocumentCall);
-    form.SelectNode(BookNodePosition(3));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.WebBrowser->DocumentText().empty(); }, 10000));
+    form.State().ShowLoadingNotice = false;
+    QSignalSpy calls(&Browser(), &WebBrowser::DocumentCall);
+    Tree().SelectNode(BookNodePosition(3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Browser().DocumentText().empty(); }, 10000));
     for (const QList<QVariant>& call : calls)
         EXPECT_NE(call.at(0).toString(), QStringLiteral("SetBodyInnerHtml"));
 }
 
 TEST_F(ReaderInstall, MissingBookPageShowsTheLoadersMessageAndTheHeaderBandOnly) {
     InstallExtras(false);
-    TMainForm& form = Open();
-    QSignalSpy loads(form.WebBrowser, &WebBrowser::NavigateComplete);
-    form.SelectNode(BookNodePosition(2));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.WebBrowser->DocumentText().empty(); }, 10000));
+    Open();
+    QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+    Tree().SelectNode(BookNodePosition(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Browser().DocumentText().empty(); }, 10000));
     const auto shown = Messages.Take();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, MessageIcon::Error);
     EXPECT_EQ(shown[0].second, "Unable to load selected page. Please re-select the item again.");
-    EXPECT_EQ(form.WebBrowser->DocumentText(),
+    EXPECT_EQ(Browser().DocumentText(),
               BuildPageHeader(ApplicationPath(), Extras, 1) + "\r\n\r\n</BODY></HTML>\r\n");
 }
 
 TEST_F(ReaderInstall, BackAndForwardWalkTheFullOrderAndStopAtTheEnds) {
     InstallExtras();
-    TMainForm& form = Open();
-    form.BackBtnClick();
-    EXPECT_EQ(form.SelectedPosition(), 0) << "Back on the home node changes nothing";
+    Open();
+    Button("BackBtn").click();
+    EXPECT_EQ(Tree().SelectedPosition(), 0) << "Back on the home node changes nothing";
     for (int position = 1; position <= 4; ++position) {
-        form.ForwardBtnClick();
-        EXPECT_EQ(form.SelectedPosition(), position);
+        Button("ForwardBtn").click();
+        EXPECT_EQ(Tree().SelectedPosition(), position);
     }
-    form.ForwardBtnClick();
-    EXPECT_EQ(form.SelectedPosition(), 4) << "Forward on the last book changes nothing";
-    form.NodeAt(1)->setExpanded(false);
-    form.BackBtnClick();
-    form.BackBtnClick();
-    EXPECT_EQ(form.SelectedPosition(), 2) << "a collapsed collection node keeps the full order";
-    form.miPreviousChapter->trigger();
-    EXPECT_EQ(form.SelectedPosition(), 1);
-    form.miNextChapter->trigger();
-    EXPECT_EQ(form.SelectedPosition(), 2);
-    form.miHomePage->trigger();
-    EXPECT_EQ(form.SelectedPosition(), 0);
+    Button("ForwardBtn").click();
+    EXPECT_EQ(Tree().SelectedPosition(), 4) << "Forward on the last book changes nothing";
+    Tree().NodeAt(1)->setExpanded(false);
+    Button("BackBtn").click();
+    Button("BackBtn").click();
+    EXPECT_EQ(Tree().SelectedPosition(), 2) << "a collapsed collection node keeps the full order";
+    Item("miPreviousChapter").trigger();
+    EXPECT_EQ(Tree().SelectedPosition(), 1);
+    Item("miNextChapter").trigger();
+    EXPECT_EQ(Tree().SelectedPosition(), 2);
+    Item("miHomePage").trigger();
+    EXPECT_EQ(Tree().SelectedPosition(), 0);
 }
 
 TEST_F(ReaderInstall, ListingsToggleHidesTheTreeWithCheckMarkAndSplitter) {
     InstallExtras();
-    TMainForm& form = Open();
-    EXPECT_TRUE(form.miChapterListings->isChecked());
-    form.miChapterListings->trigger();
-    EXPECT_FALSE(form.TreeView->isVisible());
-    EXPECT_FALSE(form.miChapterListings->isChecked());
-    EXPECT_FALSE(form.Splitter->isEnabled());
-    form.miChapterListings->trigger();
-    EXPECT_TRUE(form.TreeView->isVisible());
-    EXPECT_TRUE(form.miChapterListings->isChecked());
-    EXPECT_TRUE(form.Splitter->isEnabled());
+    Open();
+    EXPECT_TRUE(Item("miChapterListings").isChecked());
+    Item("miChapterListings").trigger();
+    EXPECT_FALSE(Tree().isVisible());
+    EXPECT_FALSE(Item("miChapterListings").isChecked());
+    EXPECT_FALSE(Splitter().isEnabled());
+    Item("miChapterListings").trigger();
+    EXPECT_TRUE(Tree().isVisible());
+    EXPECT_TRUE(Item("miChapterListings").isChecked());
+    EXPECT_TRUE(Splitter().isEnabled());
 }
 
 TEST_F(ReaderInstall, LayoutFollowsTheClientSize) {
@@ -299,47 +308,47 @@ TEST_F(ReaderInstall, LayoutFollowsTheClientSize) {
     form.resize(600, 500);
     QApplication::processEvents();
     ASSERT_EQ(form.centralWidget()->width(), 600);
-    EXPECT_EQ(form.HelpBtn->x(), 560);
-    EXPECT_EQ(form.MainPanel->geometry(), QRect(19, 69, 560, form.centralWidget()->height() - 90));
-    EXPECT_EQ(form.ToolPanel->height(), 48);
+    EXPECT_EQ(Button("HelpBtn").x(), 560);
+    EXPECT_EQ(Child("MainPanel").geometry(), QRect(19, 69, 560, form.centralWidget()->height() - 90));
+    EXPECT_EQ(Child("ToolPanel").height(), 48);
     const std::map<QString, QRect> buttons = {
         {"HomeBtn", {5, 8, 31, 32}},     {"BackBtn", {37, 8, 31, 32}},   {"ForwardBtn", {69, 8, 31, 32}},
         {"SearchBtn", {113, 8, 31, 32}}, {"InfoBtn", {145, 8, 31, 32}},  {"GotoBtn", {177, 8, 31, 32}},
         {"PluginBtn", {209, 8, 31, 32}}, {"PrintBtn", {258, 8, 32, 32}}, {"HelpBtn", {560, 8, 32, 32}}};
     for (const auto& [name, geometry] : buttons)
         EXPECT_EQ(form.findChild<SkinnedButton*>(name)->geometry(), geometry) << name.toStdString();
-    EXPECT_EQ(form.TreeView->width(), 224);
-    EXPECT_EQ(form.Splitter->width(), 7);
+    EXPECT_EQ(Tree().width(), 224);
+    EXPECT_EQ(Splitter().width(), 7);
 }
 
 TEST_F(ReaderInstall, SplitterKeepsTheTreeBetween200And400) {
     InstallExtras();
-    TMainForm& form = Open();
+    Open();
     for (const int refused : {199, 401, 0}) {
-        EXPECT_FALSE(form.SplitterCanResize(refused));
-        EXPECT_FALSE(form.Splitter->MoveTo(refused));
-        EXPECT_EQ(form.TreeView->width(), 224) << refused;
+        EXPECT_FALSE(Form->SplitterCanResize(refused));
+        EXPECT_FALSE(Splitter().MoveTo(refused));
+        EXPECT_EQ(Tree().width(), 224) << refused;
     }
     for (const int accepted : {200, 400}) {
-        EXPECT_TRUE(form.Splitter->MoveTo(accepted));
+        EXPECT_TRUE(Splitter().MoveTo(accepted));
         QApplication::processEvents();
-        EXPECT_EQ(form.TreeView->width(), accepted);
+        EXPECT_EQ(Tree().width(), accepted);
     }
     // Dragging with the mouse goes through the same check.
-    const QPoint middle = form.Splitter->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(middle), QPointF(form.Splitter->mapToGlobal(middle)),
+    const QPoint middle = Splitter().rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(middle), QPointF(Splitter().mapToGlobal(middle)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.Splitter, &press);
+    QApplication::sendEvent(&Splitter(), &press);
     QMouseEvent drag(QEvent::MouseMove, QPointF(middle + QPoint(-150, 0)),
-                     QPointF(form.Splitter->mapToGlobal(middle + QPoint(-150, 0))), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.Splitter, &drag);
-    EXPECT_EQ(form.TreeView->width(), 250);
+                     QPointF(Splitter().mapToGlobal(middle + QPoint(-150, 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&Splitter(), &drag);
+    EXPECT_EQ(Tree().width(), 250);
     QMouseEvent tooFar(QEvent::MouseMove, QPointF(middle + QPoint(-201, 0)),
-                       QPointF(form.Splitter->mapToGlobal(middle + QPoint(-201, 0))), Qt::NoButton,
+                       QPointF(Splitter().mapToGlobal(middle + QPoint(-201, 0))), Qt::NoButton,
                        Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.Splitter, &tooFar);
-    EXPECT_EQ(form.TreeView->width(), 250) << "199 is refused and the width stays";
+    QApplication::sendEvent(&Splitter(), &tooFar);
+    EXPECT_EQ(Tree().width(), 250) << "199 is refused and the width stays";
 }
 
 bool AnyMenuVisible() {
@@ -351,15 +360,15 @@ bool AnyMenuVisible() {
 
 TEST_F(ReaderInstall, RightClickInThePageOpensNoMenu) {
     InstallExtras();
-    TMainForm& form = Open();
-    QSignalSpy loads(form.WebBrowser, &WebBrowser::NavigateComplete);
+    Open();
+    QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
     ASSERT_TRUE(WaitForLoad(loads)) << "the home page";
     for (const int position : {BookNodePosition(1), 1}) {
         loads.clear();
-        form.SelectNode(position);
+        Tree().SelectNode(position);
         ASSERT_TRUE(WaitForLoad(loads));
         // A real right click goes to the engine, which asks the view for a menu.
-        QWidget* page = form.WebBrowser->focusProxy();
+        QWidget* page = Browser().focusProxy();
         ASSERT_NE(page, nullptr);
         QTest::mouseClick(page, Qt::RightButton, {}, page->rect().center());
         EXPECT_FALSE(QTest::qWaitFor(AnyMenuVisible, 1500)) << "after showing node " << position;
@@ -429,32 +438,32 @@ TEST_F(ReaderInstall, InformationOpensForCollectionAndBookNodesOnly) {
     InstallExtras();
     TMainForm& form = Open();
     TInformationDlg dialog;
-    form.InformationDlg = &dialog;
+    form.SetInformationDialog(&dialog);
     std::vector<std::string> shown;
     const ScopedModalAnswer answer([&](QDialog& opened) {
         shown.push_back(opened.windowTitle().toStdString());
         return int(QDialog::Rejected);
     });
-    form.SelectNode(0);
-    form.InfoBtn->click();
+    Tree().SelectNode(0);
+    Button("InfoBtn").click();
     EXPECT_TRUE(shown.empty()) << "the home node opens nothing";
-    form.SelectNode(1);
-    form.InfoBtn->click();
-    form.SelectNode(BookNodePosition(3));
-    form.miInformation->trigger();
+    Tree().SelectNode(1);
+    Button("InfoBtn").click();
+    Tree().SelectNode(BookNodePosition(3));
+    Item("miInformation").trigger();
     EXPECT_EQ(shown, (std::vector<std::string>{"Information", "Information"}));
 }
 
 TEST_F(ReaderInstall, PrintAsksThroughThePrintDialog) {
     InstallExtras();
-    TMainForm& form = Open();
+    Open();
     int asked = 0;
     const ScopedModalAnswer answer([&](QDialog&) {
         ++asked;
         return int(QDialog::Rejected);
     });
-    form.PrintBtn->click();
-    form.miPrint->trigger();
+    Button("PrintBtn").click();
+    Item("miPrint").trigger();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(Messages.Take().empty()) << "a cancelled print is silent";
 }
@@ -465,8 +474,62 @@ TEST_F(ReaderInstall, CaptionMarkShowsTheMakersAddressBesideTheHelpButton) {
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->text(), QStringLiteral("www.velkarin.example"));
     EXPECT_EQ(mark->font().family(), QStringLiteral("Tahoma"));
-    EXPECT_LE(mark->geometry().right(), form.HelpBtn->x());
-    EXPECT_GT(mark->x(), form.PrintBtn->geometry().right());
+    EXPECT_LE(mark->geometry().right(), Button("HelpBtn").x());
+    EXPECT_GT(mark->x(), Button("PrintBtn").geometry().right());
+}
+
+// Each tool button runs its menu item's command; page display switches only the menu items' states.
+TEST_F(ReaderInstall, EachToolButtonRunsItsMenuItemsCommandOnHomeCollectionAndBookNodes) {
+    InstallExtras();
+    TMainForm& form = Open();
+    TInformationDlg dialog;
+    form.SetInformationDialog(&dialog);
+    int dialogsShown = 0;
+    const ScopedModalAnswer answer([&](QDialog&) {
+        ++dialogsShown;
+        return int(QDialog::Rejected);
+    });
+    struct Pair {
+        const char* Button;
+        const char* Item;
+    };
+    const Pair pairs[] = {
+        {"HomeBtn", "miHomePage"},       {"BackBtn", "miPreviousChapter"}, {"ForwardBtn", "miNextChapter"},
+        {"SearchBtn", "miFind"},         {"InfoBtn", "miInformation"},     {"GotoBtn", "miGotoHadith"},
+        {"PluginBtn", "miSelectPlugIn"}, {"PrintBtn", "miPrint"},          {"HelpBtn", "miApplicationHelp"}};
+    struct Node {
+        const char* Name;
+        int Position;
+        bool ExportEnabled;
+        bool InformationEnabled;
+    };
+    const Node nodes[] = {{"home", 0, false, false}, {"collection", 1, false, true}, {"book", 3, true, true}};
+    // What a command did: where the selection went and how many dialogs it opened.
+    const auto run = [&](const Node& node, const std::function<void()>& command) {
+        Tree().SelectNode(node.Position);
+        const int before = dialogsShown;
+        command();
+        return std::make_pair(Tree().SelectedPosition(), dialogsShown - before);
+    };
+    for (const Node& node : nodes) {
+        Tree().SelectNode(node.Position);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return Item("miExport").isEnabled() == node.ExportEnabled &&
+                   Item("miInformation").isEnabled() == node.InformationEnabled;
+        })) << node.Name;
+        for (const Pair& pair : pairs) {
+            EXPECT_TRUE(Button(pair.Button).isEnabled()) << pair.Button << " on the " << node.Name << " node";
+            QSignalSpy triggered(&Item(pair.Item), &QAction::triggered);
+            const auto byButton = run(node, [&] { Button(pair.Button).click(); });
+            EXPECT_EQ(triggered.count(), 1) << pair.Button << " triggers " << pair.Item;
+            if (!Item(pair.Item).isEnabled())
+                continue; // a disabled menu item runs nothing; its button still runs the command
+            const auto byItem = run(node, [&] { Item(pair.Item).trigger(); });
+            EXPECT_EQ(byButton, byItem)
+                << pair.Button << " and " << pair.Item << " on the " << node.Name << " node";
+        }
+    }
+    EXPECT_GT(dialogsShown, 0) << "information and print opened their dialogs";
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// What the reader is reading: the install, the installed plug-in databases, the open one, its index page, its
+// bookmarks and the marker. The main window owns one; the commands are handed it.
+
+#include "data/CollectionCatalogue.h"
+#include "data/LineList.h"
+#include "platform/ResourceModule.h"
+
+#include <array>
+#include <string>
+
+namespace mirtovan {
+
+struct ReadingState {
+    CollectionId Collection = NoCollectionId;
+    std::string ApplicationPath;                               // the install folder, with a trailing "/"
+    std::array<std::string, LastCollectionId + 1> LibraryPath; // by CollectionId 1..7
+    std::array<bool, LastCollectionId + 1> LibraryAvailable{}; // by CollectionId 1..7
+    LoadedModule LibraryHandle;                                // the open plug-in database
+    LineList IndexLines;
+    LineList BookmarkList;
+    std::string MarkerText;
+    bool ShowLoadingNotice = false;
+
+    ModuleHandle Library() const { return LibraryHandle.Handle(); }
+};
+
+// Sets the install folder and finds which of the seven plug-in databases exist in it.
+void FindInstalledCollections(ReadingState& state, const std::string& installPath);
+
+// Opens collection as the reader's collection: its plug-in database is loaded (a file that cannot be loaded
+// leaves the handle 0, so the tree still lists the books and no page shows) and, for the collections with one
+// index page, that page. The previous database is released.
+void OpenCollection(ReadingState& state, CollectionId collection);
+
+// The first installed collection in catalogue order; NoCollectionId when none is installed.
+CollectionId FirstAvailableCollection(const ReadingState& state);
+
+} // namespace mirtovan
