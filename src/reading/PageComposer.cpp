@@ -132,7 +132,7 @@ std::string BuildPageHeader(std::string_view path, CollectionId collection, int 
 namespace {
 
 bool MarkerApplies(std::string_view marker) {
-    return Trim(marker).size() > 2;
+    return TrimBlanks(marker).size() > 2;
 }
 
 } // namespace
