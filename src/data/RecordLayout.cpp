@@ -51,4 +51,14 @@ std::string HadithKey(CollectionId id, const std::vector<std::string>& fields) {
     return field(info.KeyUnitField) + " : " + field(info.KeyNumberField);
 }
 
+std::string_view FiqhVolumeTitle(int volume) {
+    static constexpr std::array<std::string_view, 5> Titles{
+        " : Purification and Prayer.", " : Supererogatory Prayer.", " : Zakaat and Fasting.",
+        " : Funerals and Dhikr.",      " : Hajj and 'Umrah.",
+    };
+    if (volume < 1 || volume > static_cast<int>(Titles.size()))
+        return {};
+    return Titles[static_cast<std::size_t>(volume - 1)];
+}
+
 } // namespace mirtovan

@@ -24,4 +24,8 @@ std::vector<std::string> SplitRecord(CollectionId id, std::string_view line);
 // (for example "003 : 077"). Empty for an id outside 1..7; a missing field counts as empty.
 std::string HadithKey(CollectionId id, const std::vector<std::string>& fields);
 
+// The name of a Fiqh-us-Sunnah volume (1..5) as pages and exports write it after "Volume " and the number:
+// " : Purification and Prayer."; empty for any other volume.
+std::string_view FiqhVolumeTitle(int volume);
+
 } // namespace mirtovan

@@ -30,6 +30,13 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first));
 }
 
+std::string TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 char UpperChar(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 'a' && u <= 'z')

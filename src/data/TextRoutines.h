@@ -12,6 +12,9 @@ std::string ExtractField(std::string_view text, char separator, int n);
 // Removes blanks and control characters (every byte up to 0x20) from both ends.
 std::string Trim(std::string_view text);
 
+// Removes blanks (spaces) only from both ends; control characters stay.
+std::string TrimBlanks(std::string_view text);
+
 // Upper and lower case of one Windows-1252 character (letters with accents included).
 char UpperChar(char c);
 char LowerChar(char c);

@@ -7,7 +7,6 @@
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
 
-#include <array>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -28,11 +27,6 @@ std::string Concat(std::initializer_list<std::string_view> pieces) {
 
 constexpr std::string_view CrLf = "\r\n";
 
-constexpr std::array<std::string_view, 5> FiqhVolumeTitles{
-    " : Purification and Prayer.", " : Supererogatory Prayer.", " : Zakaat and Fasting.",
-    " : Funerals and Dhikr.",      " : Hajj and 'Umrah.",
-};
-
 // "Unknown" replaces the whole picture title when a numbered title cannot be found.
 std::string NumberedTitlePicture(std::string_view book, std::string_view number, const LineList& indexLines,
                                  std::string_view titleNumber) {
@@ -46,10 +40,10 @@ std::string FiqhPictureTitle(const std::vector<std::string>& f) {
     int volume = 0;
     if (!TryParseInt(f[0], volume))
         return "Unknown";
-    if (volume < 1 || volume > static_cast<int>(FiqhVolumeTitles.size()))
+    const std::string_view volumeTitle = FiqhVolumeTitle(volume);
+    if (volumeTitle.empty())
         return "Unknown.";
-    return Concat({"Volume ", f[0], FiqhVolumeTitles[static_cast<std::size_t>(volume - 1)], CrLf, "Section ",
-                   f[1], ", Fiqh ", f[2], "."});
+    return Concat({"Volume ", f[0], volumeTitle, CrLf, "Section ", f[1], ", Fiqh ", f[2], "."});
 }
 
 struct RecordTitles {
@@ -132,7 +126,7 @@ std::string BuildPageHeader(std::string_view path, CollectionId collection, int 
 namespace {
 
 bool MarkerApplies(std::string_view marker) {
-    return Trim(marker).size() > 2;
+    return TrimBlanks(marker).size() > 2;
 }
 
 } // namespace

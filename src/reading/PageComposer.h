@@ -23,7 +23,8 @@ std::string BuildPageTail();
 std::string BuildPageHeader(std::string_view path, CollectionId collection, int bookIndex);
 
 // The body with every occurrence of the marker (letters compared without regard to case) replaced by the
-// marker, as stored, in red bold. Only when the marker, trimmed, is longer than 2 characters.
+// marker, as stored, in red bold. Only when the marker, trimmed of blanks (spaces only), is longer than 2
+// characters.
 std::string ApplyMarker(std::string_view body, std::string_view marker);
 
 // One record's block. odd selects the text class ("f1" for even records, "f4" for odd ones); indexLines is

@@ -37,6 +37,13 @@ TEST(TextRoutines, TrimRemovesBlanksAndControlCharactersOnly) {
     EXPECT_EQ(Trim(""), "");
 }
 
+TEST(TextRoutines, TrimBlanksKeepsControlCharacters) {
+    EXPECT_EQ(TrimBlanks("  \t a b \r\n "), "\t a b \r\n");
+    EXPECT_EQ(TrimBlanks("  ab  "), "ab");
+    EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(TrimBlanks(""), "");
+}
+
 TEST(TextRoutines, CaseFoldingCoversWindows1252Letters) {
     EXPECT_EQ(UpperCase("prayer \xe9\xff\x9a"), "PRAYER \xc9\x9f\x8a");
     EXPECT_TRUE(SameText("Index", "iNDEX"));

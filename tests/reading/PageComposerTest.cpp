@@ -177,6 +177,8 @@ TEST(PageComposer, MarkerHighlight) {
         {"robustness: two letters", "an apple", "AN", "an apple"},
         {"robustness: two letters with blanks", "an apple", " AN ", "an apple"},
         {"robustness: empty", "an apple", "", "an apple"},
+        {"robustness: control characters count, only blanks are trimmed", "a\tan apple", "\tAN",
+         "a<b><font color=\"red\">\tAN</b></font> apple"},
         {"robustness: marker as stored, blanks kept", "a cat sat", " CAT",
          "a<b><font color=\"red\"> CAT</b></font> sat"},
     };

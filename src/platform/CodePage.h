@@ -1,0 +1,16 @@
+#pragma once
+// The program's single-byte text is Windows-1252; the desktop (mail composer, text editors) reads UTF-8.
+
+#include <string>
+#include <string_view>
+
+namespace mirtovan {
+
+// The Unicode character of a Windows-1252 byte. The five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) stay the C1 control of the same value.
+char16_t Windows1252Char(unsigned char byte);
+
+// The text in UTF-8; ASCII, CR LF included, is unchanged.
+std::string Windows1252ToUtf8(std::string_view text);
+
+} // namespace mirtovan

@@ -1,0 +1,29 @@
+#pragma once
+// Running the desktop's helper programs (mail composer, file opener): found on PATH at run time and started
+// with an argument list, never through a shell.
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirtovan {
+
+// The path of the first executable regular file of that name in PATH's folders (the system's default
+// folders when PATH is unset). Empty entries of PATH, which would mean the working folder, are skipped.
+std::optional<std::string> FindProgramOnPath(std::string_view name);
+
+// Starts the program with the arguments after its own name, with the default signal mask and actions. The
+// child's process id, or nullopt when it cannot be started.
+std::optional<pid_t> StartProgram(const std::string& path, const std::vector<std::string>& arguments);
+
+// Waits for the child to end: its exit code, 128 + the signal that ended it, or -1 when it cannot be waited
+// for.
+int WaitForProgram(pid_t child);
+
+// Lets the child run on its own; it is reaped when it ends, so no zombie is left behind.
+void ReleaseProgram(pid_t child);
+
+} // namespace mirtovan

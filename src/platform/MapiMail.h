@@ -1,0 +1,17 @@
+#pragma once
+// Handing a mail to the desktop's mail composer, which shows it for the user to address and send.
+
+#include <string>
+#include <string_view>
+
+namespace mirtovan {
+
+inline constexpr std::string_view MailComposerProgram = "xdg-email";
+
+// Runs "xdg-email --utf8 [--subject S] [--body B]" (an empty text is left out) with the Windows-1252 texts in
+// UTF-8, and waits for it. The result is the composer's exit code, or -1 when no composer program is on PATH
+// (or it cannot be started). A non-zero result is reported in an error message box,
+// "Unable to send hadith email. Ref (n).", before it is returned.
+int SendMapiMail(std::string_view subject, std::string_view body);
+
+} // namespace mirtovan

@@ -1,0 +1,26 @@
+#include "reading/HadithMail.h"
+
+#include "data/PlainText.h"
+#include "data/ProductInfo.h"
+#include "data/RecordLayout.h"
+#include "data/TextRoutines.h"
+#include "platform/MapiMail.h"
+
+namespace mirtovan {
+
+MailMessage HadithMailMessage(std::string_view mailText) {
+    const auto [subject, referenceLine, rest] = SplitRecord3(mailText);
+    const std::string text = HtmlToPlainText(rest, "");
+    return {subject, referenceLine + "\r\n" + text + "\r\n\r\n\r\n\r\n" + std::string(ApplicationTitle) +
+                         " " + std::string(VersionText) + "\r\nVelkarin Solutions (UK).\r\n" +
+                         std::string(MakerWebAddress)};
+}
+
+int SendHadithMail(std::string_view mailText) {
+    if (TrimBlanks(mailText).empty())
+        return 0;
+    const MailMessage mail = HadithMailMessage(mailText);
+    return SendMapiMail(mail.Subject, mail.Body);
+}
+
+} // namespace mirtovan

@@ -1,0 +1,22 @@
+#pragma once
+// Sending a hadith's mail text (subject, "|", reference line, "|", the record's text) as a mail.
+
+#include <string>
+#include <string_view>
+
+namespace mirtovan {
+
+struct MailMessage {
+    std::string Subject;
+    std::string Body;
+};
+
+// The mail of a mail text: its subject, and a body of the reference line, a line break, the text as plain
+// text (Windows-1252) and the program's footer after three empty lines.
+MailMessage HadithMailMessage(std::string_view mailText);
+
+// Hands the mail to SendMapiMail and returns its result (which reports a failure itself). A mail text that is
+// empty or blank (a cancelled dialog) sends nothing and gives 0.
+int SendHadithMail(std::string_view mailText);
+
+} // namespace mirtovan

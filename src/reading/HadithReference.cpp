@@ -1,0 +1,121 @@
+#include "reading/HadithReference.h"
+
+#include "data/BookTitles.h"
+#include "data/LineList.h"
+#include "data/RecordLayout.h"
+#include "data/TextRoutines.h"
+
+#include <vector>
+
+namespace mirtovan {
+namespace {
+
+std::string PadLeft(std::string text, std::size_t width) {
+    if (text.size() < width)
+        text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+// The number as the key stores it: Fiqh-us-Sunnah's (width 0 in a collection) as typed, others converted
+// and padded, text that is not a number as typed.
+std::string KeyNumber(CollectionId collection, const std::string& number) {
+    const CollectionInfo* info = FindCollection(collection);
+    const int width = info ? info->KeyNumberWidth : 0;
+    int value = 0;
+    if ((IsCollection(collection) && width == 0) || !TryParseInt(number, value))
+        return number;
+    return PadLeft(std::to_string(value), static_cast<std::size_t>(width));
+}
+
+// The title of the book whose number a field holds; empty when the field is not a number.
+std::string TitleOfField(CollectionId collection, const std::string& field) {
+    int book = 0;
+    return TryParseInt(field, book) ? BookTitle(collection, book - 1) : std::string();
+}
+
+// The field written back in decimal (leading zeros dropped); as stored when it is not a number.
+std::string NumberOfField(const std::string& field) {
+    int value = 0;
+    return TryParseInt(field, value) ? std::to_string(value) : field;
+}
+
+} // namespace
+
+std::string ParseReference(CollectionId collection, std::string_view text) {
+    char separator = 0;
+    for (char candidate : {',', ':', ' '})
+        if (text.find(candidate) != std::string_view::npos) {
+            separator = candidate;
+            break;
+        }
+    if (separator == 0)
+        return {};
+    const std::string bookText = Trim(ExtractField(text, separator, 1));
+    const std::string numberText = Trim(ExtractField(text, separator, 2));
+    int book = 0;
+    if (!TryParseInt(bookText, book) || book < 1)
+        return {};
+    if (IsCollection(collection) && book > FindCollection(collection)->BookCount)
+        return {};
+    if (numberText.empty())
+        return std::to_string(book) + "|?";
+    const std::string paddedBook = PadLeft(std::to_string(book), 3);
+    return paddedBook + "|" + paddedBook + " : " + KeyNumber(collection, numberText);
+}
+
+bool FindHadith(ModuleHandle database, CollectionId collection, std::string_view key, std::string* mailText) {
+    if (database == 0 || !IsCollection(collection))
+        return false;
+    const std::string numberText = Trim(ExtractField(key, ':', 2));
+    int book = 0;
+    if (numberText.empty() || !TryParseInt(Trim(ExtractField(key, ':', 1)), book))
+        return false;
+    const auto page = FindResourceBytes(
+        database, RT_HTML, std::string(FindCollection(collection)->ResourcePrefix) + std::to_string(book));
+    if (!page)
+        return false;
+    for (const std::string& line : SplitLines(*page)) {
+        if (HadithKey(collection, SplitRecord(collection, line)) != key)
+            continue;
+        if (mailText)
+            *mailText = ComposeMailText(collection, line);
+        return true;
+    }
+    return false;
+}
+
+std::string ComposeMailText(CollectionId collection, std::string_view record) {
+    if (!IsCollection(collection))
+        return {};
+    const CollectionInfo& info = *FindCollection(collection);
+    const std::vector<std::string> f = SplitRecord(collection, record);
+    // The catalogue's prefix is the subject, "|" and the reference line's unit word.
+    const std::string prefix(info.SubjectPrefix);
+    switch (collection) {
+    case ShahiBukhari:
+        return prefix + NumberOfField(f[0]) + ", Book " + TitleOfField(collection, f[1]) + ". Hadith " +
+               f[2] + ".|Narrated By " + f[3] + " : " + f[4];
+    case ShahiMuslim:
+    case MaliksMuwatta:
+        return prefix + TitleOfField(collection, f[0]) + ". Hadith " + f[2] + ".|" + f[3];
+    case AbuDawud:
+        return prefix + TitleOfField(collection, f[0]) + ". Hadith " + f[2] + ".|Narrated By " + f[3] +
+               " : " + f[4];
+    case ShamaailTirmidhi:
+        return prefix + TitleOfField(collection, f[0]) + ". Hadith " + f[2] + " (" + f[1] + ").|" + f[3];
+    case FiqhUsSunnah:
+        return prefix + NumberOfField(f[0]) + ", Book " + TitleOfField(collection, f[1]) + ". Fiqh " + f[2] +
+               ".|" + f[4];
+    default: {
+        // Extras: an authentic supplication is mailed "from" the collection like the other collections'
+        // hadith; the rest keep the catalogue's subject.
+        const std::string subject =
+            f[1] == "AS" ? "Hadith from " + std::string(info.PlainName) + "." : ExtractField(prefix, '|', 1);
+        const std::string body = (f[1] == "A" ? "The Authority Of " : "Narrated By ") + f[3] + " : " + f[4];
+        return subject + "|" + ExtractField(prefix, '|', 2) + TitleOfField(collection, f[0]) + ". Hadith " +
+               f[2] + ".|" + (f[1] == "AS" ? f[4] : body);
+    }
+    }
+}
+
+} // namespace mirtovan

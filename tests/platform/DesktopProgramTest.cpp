@@ -1,0 +1,105 @@
+#include "platform/DesktopProgram.h"
+#include "platform/MapiMail.h"
+#include "platform/ShellOpen.h"
+
+#include "support/MessageRecorder.h"
+#include "support/RunCommand.h"
+#include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace mirtovan;
+using namespace mirtovan::testing;
+using namespace std::string_literals;
+
+namespace {
+
+// A folder on PATH holding stand-ins for the desktop's programs; each writes its arguments, NUL-separated,
+// to the file named by ARGUMENTS and exits with EXIT_CODE.
+class DesktopProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"xdg-email", "xdg-open"})
+            Install(name,
+                    "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$ARGUMENTS.part\"\n/bin/mv \"$ARGUMENTS.part\" "
+                    "\"$ARGUMENTS\"\nexit \"${EXIT_CODE:-0}\"\n");
+    }
+    std::string Install(const std::string& name, const std::string& script) {
+        const std::string file = Folder.Write(name, script);
+        ::chmod(file.c_str(), 0755);
+        return file;
+    }
+    std::string Arguments() const { return ReadWholeFile(ArgumentsFile); }
+
+    TemporaryDirectory Folder;
+    std::string ArgumentsFile = (Folder.Path() / "arguments").string();
+    ScopedEnvironmentVariable Path{"PATH", Folder.Path().string()};
+    ScopedEnvironmentVariable ArgumentsVariable{"ARGUMENTS", ArgumentsFile};
+    ScopedEnvironmentVariable ExitCode{"EXIT_CODE", "0"};
+    MessageRecorder Messages;
+};
+
+} // namespace
+
+TEST_F(DesktopProgramTest, MailGoesToTheComposerAsAnArgumentListInUtf8) {
+    // Quotes, a semicolon and a dollar would do harm in a shell command line; here they are plain text.
+    EXPECT_EQ(SendMapiMail("Subject \"quoted\"; $(rm -rf x)", "Line one\r\nCaf\xE9 \x80 `x`"), 0);
+    EXPECT_EQ(Arguments(), "--utf8\0--subject\0Subject \"quoted\"; $(rm -rf x)\0--body\0"
+                           "Line one\r\nCaf\xC3\xA9 \xE2\x82\xAC `x`\0"s);
+    EXPECT_TRUE(Messages.Take().empty());
+
+    EXPECT_EQ(SendMapiMail("", "Body only"), 0);
+    EXPECT_EQ(Arguments(), "--utf8\0--body\0Body only\0"s);
+}
+
+TEST_F(DesktopProgramTest, MailResultIsTheComposersExitCodeOrMinusOneWithoutComposer) {
+    ExitCode.Set("3");
+    EXPECT_EQ(SendMapiMail("S", "B"), 3);
+    EXPECT_EQ(Messages.Take(), (std::vector<MessageRecorder::Message>{
+                                   {MessageIcon::Error, "Unable to send hadith email. Ref (3)."}}));
+
+    Path.Set("");
+    EXPECT_EQ(SendMapiMail("S", "B"), -1);
+    EXPECT_EQ(Messages.Take(), (std::vector<MessageRecorder::Message>{
+                                   {MessageIcon::Error, "Unable to send hadith email. Ref (-1)."}}));
+}
+
+TEST_F(DesktopProgramTest, MailComposerKilledBySignal) {
+    Install("xdg-email", "#!/bin/sh\nkill -TERM $$\n");
+    EXPECT_EQ(SendMapiMail("S", "B"), 128 + SIGTERM);
+}
+
+TEST_F(DesktopProgramTest, OpenerIsStartedWithTheTargetAndNotWaitedFor) {
+    // The stand-in stays open (as an editor would) until the test releases it, for 10 seconds at most.
+    Install("xdg-open", "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$ARGUMENTS.part\"\n/bin/mv \"$ARGUMENTS.part\" "
+                        "\"$ARGUMENTS\"\ni=0\nwhile [ ! -e \"$ARGUMENTS.release\" ] && [ $i -lt 200 ]; do "
+                        "/bin/sleep 0.05; i=$((i+1)); done\n: > \"$ARGUMENTS.done\"\n");
+    EXPECT_EQ(ShellOpen("/home/user/.cache/mirtovan/Untitled file; rm.txt"), 0);
+    EXPECT_FALSE(std::filesystem::exists(ArgumentsFile + ".done"));
+    Folder.Write("arguments.release", "");
+    for (int i = 0; i < 1000 && !std::filesystem::exists(ArgumentsFile + ".done"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Arguments(), "/home/user/.cache/mirtovan/Untitled file; rm.txt\0"s);
+
+    Path.Set("");
+    EXPECT_EQ(ShellOpen("https://www.velkarin.example/"), -1);
+}
+
+TEST_F(DesktopProgramTest, ProgramsAreLookedUpOnPathInOrder) {
+    TemporaryDirectory second;
+    const std::string notExecutable = second.Write("tool", "#!/bin/sh\n");
+    std::filesystem::create_directory(Folder.Path() / "tool"); // a folder of that name is no program
+    TemporaryDirectory third;
+    const std::string program = third.Write("tool", "#!/bin/sh\n");
+    ::chmod(program.c_str(), 0755);
+    Path.Set("::" + Folder.Path().string() + ":" + second.Path().string() + ":" + third.Path().string());
+    EXPECT_EQ(FindProgramOnPath("tool"), program);
+    Path.Set(second.Path().string());
+    EXPECT_EQ(FindProgramOnPath("tool"), std::nullopt);
+}
