@@ -4,6 +4,7 @@
 // filters. Text is Windows-1252 bytes.
 
 #include "data/CollectionCatalogue.h"
+#include "data/ProductInfo.h"
 
 #include <cstdint>
 #include <string_view>
@@ -30,7 +31,7 @@ inline constexpr std::string_view OkCaption = "&OK";
 inline constexpr std::string_view CancelCaption = "&Cancel";
 
 // The About box's labels beside the logo.
-inline constexpr std::string_view AboutProductText = "Mirtovan";
+inline constexpr std::string_view AboutProductText = ApplicationTitle;
 inline constexpr std::string_view AboutVersionText = "Version 1.1  (Build 1.78)";
 inline constexpr std::string_view AboutCopyrightText =
     "Copyright \xA9 Velkarin Solutions. All rights reserved.";
