@@ -102,7 +102,9 @@ int RunProgram(int argc, char** argv) {
     try {
         values = ReadInstallationValues();
     } catch (const RegistryError& error) {
-        // A damaged installation record ends the start like the other refusals, with the reason.
+        // A hive that is damaged or no regular file, or a value that is not text, ends the start like the
+        // other refusals, with a reason that names the file (and the damaged line): re-installing would not
+        // help.
         ShowMessage(MessageIcon::Warning, RefusalMessage(error.what()));
         return 1;
     }

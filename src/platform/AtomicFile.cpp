@@ -25,9 +25,17 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+// The folder that holds path, for flushing the rename.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 } // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+void WriteFileAtomically(const std::string& path, std::string_view bytes, std::optional<unsigned> mode) {
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
@@ -44,13 +52,22 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd, NewFileMode()) != 0 || ::fsync(fd) != 0) {
+    if (::fchmod(fd, mode ? static_cast<mode_t>(*mode) : NewFileMode()) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         Fail(path, temporary, error);
     }
     if (::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
         Fail(path, temporary, errno);
+    const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        Fail(path, {}, errno);
+    // Some file systems cannot flush a folder; they keep the rename anyway.
+    const bool flushed = ::fsync(folder) == 0 || errno == EINVAL || errno == EROFS;
+    const int error = errno;
+    ::close(folder);
+    if (!flushed)
+        Fail(path, {}, error);
 }
 
 } // namespace mirtovan

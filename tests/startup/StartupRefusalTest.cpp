@@ -12,6 +12,11 @@
 
 #include <QProcess>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace mirtovan {
@@ -123,6 +128,44 @@ TEST_F(StartupRefusal, PathThatIsNotTextIsReportedNotACrash) {
     EXPECT_EQ(messages.rfind("warning: Warning : Unable to run application.\r\n\r\nReason : ", 0), 0u)
         << messages;
     EXPECT_NE(messages.find("not text"), std::string::npos) << messages;
+}
+
+// A hive that cannot be read is named with its damage rather than taken for a missing install, and is left as
+// it was.
+TEST_F(StartupRefusal, DamagedHiveIsNamedNotTakenForAMissingInstall) {
+    const std::string hive = (RegistryFolder.Path() / "HKEY_LOCAL_MACHINE.ini").string();
+    std::string binary;
+    for (int b = 0; b < 512; ++b)
+        binary += static_cast<char>(b * 37 + 11);
+    const struct {
+        std::string name;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"random binary", [&] { RegistryFolder.Write("HKEY_LOCAL_MACHINE.ini", binary); },
+         "The registry file " + hive + " is damaged at line 1: a control character."},
+        {"line without =",
+         [&] {
+             WritePath(Install.Path().string());
+             RegistryFolder.Write("HKEY_LOCAL_MACHINE.ini",
+                                  testing::ReadWholeFile(hive) + "this line has no equals sign\n");
+         },
+         "The registry file " + hive + " is damaged at line 3: a line without \"=\"."},
+        {"FIFO", [&] { ::mkfifo(hive.c_str(), 0600); },
+         "The registry file " + hive + " is a FIFO, not a regular file; it was not opened."},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(hive);
+        std::filesystem::remove(Output.Path() / "messages.txt");
+        c.make();
+        const std::string before = std::filesystem::is_regular_file(hive) ? testing::ReadWholeFile(hive) : "";
+        int exitCode = -1;
+        EXPECT_EQ(RunProgram(exitCode), Recorded(RefusalMessage(c.reason))) << c.name;
+        EXPECT_EQ(exitCode, 1) << c.name;
+        if (std::filesystem::is_regular_file(hive)) {
+            EXPECT_EQ(testing::ReadWholeFile(hive), before) << c.name;
+        }
+    }
 }
 
 } // namespace

@@ -90,15 +90,13 @@ int Install(const Arguments& arguments) {
         std::string(ApplicationTitle) + "|" + std::to_string(*crc) + "|" + std::string(VersionText);
 
     RegistryHive hive = arguments.RegistryFolder
-                            ? RegistryHive(TRootKey::HKeyLocalMachine,
-                                           QString::fromLocal8Bit(arguments.RegistryFolder->c_str()))
+                            ? RegistryHive(TRootKey::HKeyLocalMachine, *arguments.RegistryFolder)
                             : RegistryHive(TRootKey::HKeyLocalMachine);
     const std::string key(ProductKey);
-    hive.WriteValue(key, "Path", folder);
-    hive.WriteValue(key, "ResourceID", Scramble(resourceId, ScramblerSeed));
+    // One save: start-up never sees a new Path with an old ResourceID.
+    hive.WriteValues(key, {{"Path", folder}, {"ResourceID", Scramble(resourceId, ScramblerSeed)}});
 
-    std::cout << "Recorded in " << hive.FileName().toLocal8Bit().constData() << ", key HKEY_LOCAL_MACHINE"
-              << key << ":\n"
+    std::cout << "Recorded in " << hive.FileName() << ", key HKEY_LOCAL_MACHINE" << key << ":\n"
               << "  Path = " << folder << "\n"
               << "  ResourceID = " << resourceId << " (stored scrambled; " << *crc << " is the CRC-32 of "
               << ResourceLibraryFile << ")\n";
@@ -121,7 +119,7 @@ int main(int argc, char** argv) {
     try {
         return Install(*arguments);
     } catch (const std::exception& error) {
-        std::cerr << "mirtovan-install: " << error.what() << "; the registry may be incomplete.\n";
+        std::cerr << "mirtovan-install: " << error.what() << "\n";
         return 1;
     }
 }

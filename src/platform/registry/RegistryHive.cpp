@@ -1,140 +1,181 @@
 #include "platform/registry/RegistryHive.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QStringList>
+#include "platform/registry/HiveDocument.h"
+#include "platform/registry/HiveFile.h"
 
-#include <algorithm>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
+#include <optional>
 
 namespace mirtovan {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::array<const char*, 7> RootNames = {
     "HKEY_CLASSES_ROOT",     "HKEY_CURRENT_USER",   "HKEY_LOCAL_MACHINE", "HKEY_USERS",
     "HKEY_PERFORMANCE_DATA", "HKEY_CURRENT_CONFIG", "HKEY_DYN_DATA",
 };
 
-const QString SubFolder = QStringLiteral("mirtovan");
+constexpr const char* SubFolder = "mirtovan";
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
 
 // The folder named by MIRTOVAN_REGISTRY_DIR; empty when it is unset or empty.
-QString OwnRegistryFolder() {
-    return qEnvironmentVariable("MIRTOVAN_REGISTRY_DIR");
+std::string OwnRegistryFolder() {
+    return Environment("MIRTOVAN_REGISTRY_DIR");
+}
+
+std::string HomeFolder() {
+    std::string home = Environment("HOME");
+    if (home.empty())
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
+            home = user->pw_dir;
+    return home;
 }
 
 // The XDG base folders: absolute paths only, as the XDG rules ask.
-QString UserConfigFolder() {
-    const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return QDir::isAbsolutePath(configured) ? configured : QDir::homePath() + QStringLiteral("/.config");
+fs::path UserConfigFolder() {
+    const fs::path configured = Environment("XDG_CONFIG_HOME");
+    return configured.is_absolute() ? configured : fs::path(HomeFolder()) / ".config";
 }
 
-std::vector<QString> MachineConfigFolders() {
-    QString configured = qEnvironmentVariable("XDG_CONFIG_DIRS");
-    if (configured.isEmpty())
-        configured = QStringLiteral("/etc/xdg");
-    std::vector<QString> folders;
-    for (const QString& folder : configured.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        if (QDir::isAbsolutePath(folder))
-            folders.push_back(folder + QLatin1Char('/') + SubFolder);
+std::vector<fs::path> MachineConfigFolders() {
+    std::string configured = Environment("XDG_CONFIG_DIRS");
+    if (configured.empty())
+        configured = "/etc/xdg";
+    std::vector<fs::path> folders;
+    std::size_t start = 0;
+    while (start <= configured.size()) {
+        std::size_t end = configured.find(':', start);
+        if (end == std::string::npos)
+            end = configured.size();
+        const fs::path folder = configured.substr(start, end - start);
+        if (folder.is_absolute())
+            folders.push_back(folder / SubFolder);
+        start = end + 1;
+    }
     return folders;
 }
 
-QString HiveFile(const QString& folder, TRootKey root) {
-    return folder + QLatin1Char('/') + RegistryRootName(root) + QStringLiteral(".ini");
+std::string HiveFileIn(const fs::path& folder, TRootKey root) {
+    return (folder / (RegistryRootName(root) + ".ini")).string();
 }
 
-// Bytes kept one to one as the characters U+0000..U+00FF.
-QString FromBytes(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+// "\Software\Maker\Product\" becomes the group "Software/Maker/Product".
+std::string GroupOf(std::string_view keyPath) {
+    std::string group(keyPath);
+    for (char& c : group)
+        if (c == '\\')
+            c = '/';
+    return HiveDocument::NormalisedKey(group);
 }
 
-std::string ToBytes(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+std::string ValueKey(const std::string& group, std::string_view name) {
+    const std::string key = HiveDocument::NormalisedKey(group + "/" + std::string(name));
+    if (key.empty())
+        throw RegistryError("A registry value needs a name or a key.");
+    return key;
 }
 
-// "\Software\Maker\Product\" becomes the QSettings group "Software/Maker/Product".
-QString GroupOf(std::string_view keyPath) {
-    return FromBytes(keyPath).split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+std::string DamageMessage(const std::string& file, const HiveSyntaxError& error) {
+    return "The registry file " + file + " is damaged at line " + std::to_string(error.Line()) + ": " +
+           error.what() + ".";
 }
 
-QString ValueKey(const QString& group, std::string_view name) {
-    return group.isEmpty() ? FromBytes(name) : group + QLatin1Char('/') + FromBytes(name);
-}
-
-bool HasGroup(const QSettings& settings, const QString& group) {
-    if (group.isEmpty())
-        return true;
-    // childKeys and childGroups need beginGroup, which a const hive cannot call: search the flat key list.
-    const QString prefix = group + QLatin1Char('/');
-    const QStringList keys = settings.allKeys();
-    return std::any_of(keys.begin(), keys.end(), [&](const QString& key) { return key.startsWith(prefix); });
+HiveDocument LoadHive(const std::string& file) {
+    try {
+        return HiveDocument(ReadHiveFile(file));
+    } catch (const HiveSyntaxError& error) {
+        throw RegistryError(DamageMessage(file, error));
+    }
 }
 
 } // namespace
 
-QString RegistryRootName(TRootKey root) {
-    return QString::fromLatin1(RootNames.at(static_cast<std::size_t>(root)));
+std::string RegistryRootName(TRootKey root) {
+    return RootNames.at(static_cast<std::size_t>(root));
 }
 
 RegistryHive::RegistryHive(TRootKey root)
-    : RegistryHive(root,
-                   OwnRegistryFolder().isEmpty() ? UserConfigFolder() + QLatin1Char('/') + SubFolder
-                                                 : OwnRegistryFolder(),
-                   root == TRootKey::HKeyLocalMachine && OwnRegistryFolder().isEmpty()
-                       ? MachineConfigFolders()
-                       : std::vector<QString>{}) {}
+    : RegistryHive(
+          root, OwnRegistryFolder().empty() ? UserConfigFolder() / SubFolder : fs::path(OwnRegistryFolder()),
+          root == TRootKey::HKeyLocalMachine && OwnRegistryFolder().empty() ? MachineConfigFolders()
+                                                                            : std::vector<fs::path>{}) {}
 
-RegistryHive::RegistryHive(TRootKey root, const QString& folder) : RegistryHive(root, folder, {}) {}
+RegistryHive::RegistryHive(TRootKey root, const fs::path& folder) : RegistryHive(root, folder, {}) {}
 
-RegistryHive::RegistryHive(TRootKey root, const QString& folder, const std::vector<QString>& fallbackFolders)
-    : User(std::make_unique<QSettings>(HiveFile(folder, root), QSettings::IniFormat)) {
-    for (const QString& fallback : fallbackFolders)
-        Fallbacks.push_back(std::make_unique<QSettings>(HiveFile(fallback, root), QSettings::IniFormat));
-}
-
-RegistryHive::~RegistryHive() = default;
-
-QString RegistryHive::FileName() const {
-    return User->fileName();
-}
-
-const QSettings* RegistryHive::HiveWithKey(const QString& group) const {
-    if (HasGroup(*User, group))
-        return User.get();
-    for (const auto& fallback : Fallbacks)
-        if (HasGroup(*fallback, group))
-            return fallback.get();
-    return nullptr;
+RegistryHive::RegistryHive(TRootKey root, const fs::path& folder,
+                           const std::vector<fs::path>& fallbackFolders)
+    : User(HiveFileIn(folder, root)) {
+    for (const fs::path& fallback : fallbackFolders)
+        Fallbacks.push_back(HiveFileIn(fallback, root));
 }
 
 bool RegistryHive::KeyExists(std::string_view keyPath) const {
-    return HiveWithKey(GroupOf(keyPath)) != nullptr;
+    const std::string group = GroupOf(keyPath);
+    if (LoadHive(User).HasGroup(group))
+        return true;
+    for (const std::string& fallback : Fallbacks)
+        if (LoadHive(fallback).HasGroup(group))
+            return true;
+    return false;
 }
 
 std::string RegistryHive::ReadValue(std::string_view keyPath, std::string_view name) const {
-    const QString group = GroupOf(keyPath);
-    const QSettings* hive = HiveWithKey(group);
-    const QString key = ValueKey(group, name);
-    if (!hive || !hive->contains(key))
+    const std::string group = GroupOf(keyPath);
+    const std::string key = ValueKey(group, name);
+    // The first hive that has the key answers, whether or not it holds the value.
+    std::optional<HiveDocument> hive = LoadHive(User);
+    const std::string* file = &User;
+    for (auto fallback = Fallbacks.begin(); !hive->HasGroup(group) && fallback != Fallbacks.end();
+         ++fallback) {
+        hive = LoadHive(*fallback);
+        file = &*fallback;
+    }
+    if (!hive->HasGroup(group))
         return {};
-    const QVariant value = hive->value(key);
-    if (value.typeId() != QMetaType::QString)
-        throw RegistryError("Invalid data type for '" + std::string(name) + "' in " +
-                            hive->fileName().toStdString() + ": the value is not text");
-    return ToBytes(value.toString());
+    const HiveValue* value = hive->Find(key);
+    if (!value)
+        return {};
+    if (!value->IsText)
+        throw RegistryError("Invalid data type for '" + std::string(name) + "' in " + *file +
+                            ": the value is not text.");
+    return value->Text;
+}
+
+void RegistryHive::WriteValues(std::string_view keyPath, const std::vector<RegistryValue>& values) {
+    if (values.empty())
+        return;
+    const std::string group = GroupOf(keyPath);
+    std::vector<std::string> keys;
+    for (const RegistryValue& value : values)
+        keys.push_back(ValueKey(group, value.Name));
+
+    const std::string target = HiveWriteTarget(User);
+    std::error_code error;
+    fs::create_directories(fs::path(target).parent_path(), error);
+    if (error)
+        throw RegistryError("Cannot create the registry folder of " + User + ": " + error.message() + ".");
+    const HiveLock lock(target, HiveLockTimeout);
+    try {
+        HiveDocument hive(ReadHiveFile(target));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            hive = hive.WithValue(keys[i], values[i].Value);
+        ReplaceHiveFile(target, hive.Bytes());
+    } catch (const HiveSyntaxError& damage) {
+        throw RegistryError(DamageMessage(User, damage) + " Nothing was written; repair or remove the file.");
+    }
 }
 
 void RegistryHive::WriteValue(std::string_view keyPath, std::string_view name, std::string_view value) {
-    // Saving rewrites the whole file, dropping every line it could not parse: leave a damaged hive as it is.
-    if (User->status() == QSettings::FormatError)
-        throw RegistryError("The registry file " + User->fileName().toStdString() +
-                            " is damaged; it was left unchanged. Repair or remove it.");
-    User->setValue(ValueKey(GroupOf(keyPath), name), FromBytes(value));
-    User->sync();
-    if (User->status() != QSettings::NoError)
-        throw RegistryError("Failed to write '" + std::string(name) + "' to the registry file " +
-                            User->fileName().toStdString());
+    WriteValues(keyPath, {{std::string(name), std::string(value)}});
 }
 
 } // namespace mirtovan

@@ -1,6 +1,8 @@
 #pragma once
-// The registry as files: one INI hive per root key (HKEY_LOCAL_MACHINE.ini, HKEY_CURRENT_USER.ini, ...), kept
-// through QSettings, which writes atomically and locks the file against other processes.
+// The registry as files: one INI hive per root key (HKEY_LOCAL_MACHINE.ini, HKEY_CURRENT_USER.ini, ...), in
+// the INI dialect that earlier versions wrote through QSettings (see HiveDocument.h). Every write parses the
+// whole file first and refuses a file that a save could not keep exactly; the values of one write are saved
+// in one atomic replace, under a lock against other processes (see HiveFile.h).
 //
 // The hives live in the folder named by MIRTOVAN_REGISTRY_DIR when it is set and not empty, else in
 // $XDG_CONFIG_HOME/mirtovan (~/.config/mirtovan). In the XDG location, HKEY_LOCAL_MACHINE reads fall back to
@@ -11,16 +13,13 @@
 // Key paths are written as on Windows, "\Software\Maker\Product\", with or without the outer backslashes.
 // Values are single-byte text; every byte survives a write and a read.
 
-#include <QString>
+#include "platform/registry/RegistryError.h"
 
 #include <cstdint>
-#include <memory>
-#include <stdexcept>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QSettings;
 
 namespace mirtovan {
 
@@ -36,12 +35,12 @@ enum class TRootKey : std::uint8_t {
 };
 
 // "HKEY_LOCAL_MACHINE" and the like: the name of the root key and of its hive file.
-QString RegistryRootName(TRootKey root);
+std::string RegistryRootName(TRootKey root);
 
-// A read of a value that is not text, or a write that the hive file refuses.
-class RegistryError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// One named text value of a write.
+struct RegistryValue {
+    std::string Name;
+    std::string Value;
 };
 
 class RegistryHive {
@@ -49,31 +48,30 @@ public:
     // The hive of root in the usual location (see above).
     explicit RegistryHive(TRootKey root);
     // The hive of root in folder alone, with no fallback.
-    RegistryHive(TRootKey root, const QString& folder);
-    ~RegistryHive();
-    RegistryHive(const RegistryHive&) = delete;
-    RegistryHive& operator=(const RegistryHive&) = delete;
+    RegistryHive(TRootKey root, const std::filesystem::path& folder);
 
     // The user's hive file, where writes go.
-    QString FileName() const;
+    const std::string& FileName() const { return User; }
 
-    // The key exists when it holds a value or a sub-key; the root (an empty path) always exists.
+    // The key exists when it holds a value or a sub-key; the root (an empty path) always exists. Raises
+    // RegistryError for a damaged hive file, naming it and the line.
     bool KeyExists(std::string_view keyPath) const;
 
     // The text value, or empty when the key or the value is missing. Raises RegistryError for a value that
-    // is not text.
+    // is not text and for a damaged hive file.
     std::string ReadValue(std::string_view keyPath, std::string_view name) const;
 
-    // Writes a text value, creating the key, and saves the hive at once. Raises RegistryError when the hive
-    // file cannot be written or is damaged (a damaged file is never rewritten).
+    // Writes text values into one key, creating it, and saves the hive at once: all of them or, when it
+    // raises RegistryError, none (the file is then left byte for byte as it was).
+    void WriteValues(std::string_view keyPath, const std::vector<RegistryValue>& values);
     void WriteValue(std::string_view keyPath, std::string_view name, std::string_view value);
 
 private:
-    RegistryHive(TRootKey root, const QString& folder, const std::vector<QString>& fallbackFolders);
-    const QSettings* HiveWithKey(const QString& group) const;
+    RegistryHive(TRootKey root, const std::filesystem::path& folder,
+                 const std::vector<std::filesystem::path>& fallbackFolders);
 
-    std::unique_ptr<QSettings> User;
-    std::vector<std::unique_ptr<QSettings>> Fallbacks;
+    std::string User;
+    std::vector<std::string> Fallbacks;
 };
 
 } // namespace mirtovan

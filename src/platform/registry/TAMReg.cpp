@@ -60,4 +60,9 @@ void TAMReg::WriteValue(const std::string& name, const std::string& value) {
         Registry->WriteValue(KeyPathValue, name, value);
 }
 
+void TAMReg::WriteValues(const std::vector<RegistryValue>& values) {
+    if (Registry)
+        Registry->WriteValues(KeyPathValue, values);
+}
+
 } // namespace mirtovan

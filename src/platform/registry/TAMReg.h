@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mirtovan {
 
@@ -43,6 +44,9 @@ public:
     // Writes a text value into KeyPath, creating the key; does nothing while inactive. A refused write raises
     // RegistryError.
     void WriteValue(const std::string& name, const std::string& value);
+    // Writes text values into KeyPath in one save of the hive: all of them, or none when it raises
+    // RegistryError. Does nothing while inactive.
+    void WriteValues(const std::vector<RegistryValue>& values);
 
 private:
     std::string ProductKeyValue;

@@ -1,37 +1,84 @@
 #include "platform/registry/RegistryHive.h"
+#include "support/RunCommand.h"
 #include "support/ScopedEnvironmentVariable.h"
+#include "support/TemporaryDirectory.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <thread>
 
 using namespace mirtovan;
+using mirtovan::testing::ReadWholeFile;
 using mirtovan::testing::ScopedEnvironmentVariable;
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 
 // Each test starts with the location variables unset and gets them back afterwards.
 class RegistryHiveTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(temp.isValid()); }
-    QString Folder(const QString& name) const { return temp.filePath(name); }
-    void WriteHiveFile(const QString& fileName, const QByteArray& text) const {
-        QDir().mkpath(QFileInfo(fileName).absolutePath());
-        QFile file(fileName);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
+    std::string Folder(const std::string& name) const { return (temp.Path() / name).string(); }
+    std::string WriteFile(const std::string& fileName, std::string_view bytes) const {
+        fs::create_directories(fs::path(fileName).parent_path());
+        std::ofstream(fileName, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return fileName;
     }
 
-    QTemporaryDir temp;
+    mirtovan::testing::TemporaryDirectory temp;
     ScopedEnvironmentVariable registryFolder{"MIRTOVAN_REGISTRY_DIR", std::nullopt};
     ScopedEnvironmentVariable configHome{"XDG_CONFIG_HOME", std::nullopt};
     ScopedEnvironmentVariable configDirs{"XDG_CONFIG_DIRS", std::nullopt};
 };
+
+// What the call raised, or nothing; run in a child process so that a call that blocks (on a FIFO, say) is
+// reported as a failure rather than hanging the test. A child still running after limit is killed.
+std::optional<std::string> RaisedInChild(const std::function<void()>& call, std::chrono::milliseconds limit) {
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return "pipe failed";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string raised = "(nothing raised)";
+        try {
+            call();
+        } catch (const RegistryError& error) {
+            raised = error.what();
+        }
+        [[maybe_unused]] const auto written = ::write(channel[1], raised.data(), raised.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    pollfd ready{channel[0], POLLIN, 0};
+    std::optional<std::string> raised;
+    if (::poll(&ready, 1, static_cast<int>(limit.count())) == 1) {
+        raised.emplace();
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            raised->append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(channel[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return raised;
+}
 
 } // namespace
 
@@ -65,9 +112,21 @@ TEST_F(RegistryHiveTest, EveryByteValueSurvives) {
     std::string everyByte;
     for (int b = 1; b < 256; ++b)
         everyByte += static_cast<char>(b);
-    const std::string tricky[] = {
-        everyByte, std::string("a\0b", 3), "@ByteArray(x)", "a, b", "\"quoted\"", " padded ", "line\r\nbreak",
-        "@@"};
+    const std::string tricky[] = {everyByte,
+                                  std::string("a\0b", 3),
+                                  "@ByteArray(x)",
+                                  "a, b",
+                                  "\"quoted\"",
+                                  " padded ",
+                                  "line\r\nbreak",
+                                  "@@",
+                                  "x;y=z",
+                                  "\x01"
+                                  "1f",
+                                  "C:\\dir\\",
+                                  std::string("\0", 1),
+                                  "\t tab \t",
+                                  "\xE9t\xE9"};
     {
         RegistryHive hive(TRootKey::HKeyCurrentUser, Folder("reg"));
         int n = 0;
@@ -81,60 +140,208 @@ TEST_F(RegistryHiveTest, EveryByteValueSurvives) {
 }
 
 TEST_F(RegistryHiveTest, ValueThatIsNotTextRaises) {
-    WriteHiveFile(Folder("reg") + "/HKEY_CURRENT_USER.ini", "[Key]\n"
-                                                            "bytes=@ByteArray(abc)\n"
-                                                            "number=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
-                                                            "list=a, b\n"
-                                                            "text=plain\n"
-                                                            "quoted=\"a, b\"\n");
+    WriteFile(Folder("reg") + "/HKEY_CURRENT_USER.ini", "[Key]\n"
+                                                        "bytes=@ByteArray(abc)\n"
+                                                        "number=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
+                                                        "list=a, b\n"
+                                                        "text=plain\n"
+                                                        "quoted=\"a, b\"\n");
     RegistryHive hive(TRootKey::HKeyCurrentUser, Folder("reg"));
     EXPECT_THROW(hive.ReadValue("\\Key\\", "bytes"), RegistryError);
     EXPECT_THROW(hive.ReadValue("\\Key\\", "number"), RegistryError);
     EXPECT_THROW(hive.ReadValue("\\Key\\", "list"), RegistryError);
     EXPECT_EQ(hive.ReadValue("\\Key\\", "text"), "plain");
     EXPECT_EQ(hive.ReadValue("\\Key\\", "quoted"), "a, b");
+    // Values that are not text stay as they are when others are written.
+    hive.WriteValue("\\Key\\", "text", "changed");
+    EXPECT_THROW(hive.ReadValue("\\Key\\", "bytes"), RegistryError);
+    EXPECT_NE(ReadWholeFile(hive.FileName()).find("number=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"),
+              std::string::npos);
 }
 
 TEST_F(RegistryHiveTest, WriteThatTheFileSystemRefusesRaises) {
-    WriteHiveFile(Folder("not-a-folder"), "a file where the hive folder should be");
+    WriteFile(Folder("not-a-folder"), "a file where the hive folder should be");
     RegistryHive hive(TRootKey::HKeyCurrentUser, Folder("not-a-folder"));
     EXPECT_THROW(hive.WriteValue("\\Key\\", "name", "value"), RegistryError);
 }
 
-TEST_F(RegistryHiveTest, DamagedHiveIsReadButNeverRewritten) {
-    const QByteArray damaged = "[Key]\nname=kept\n[broken\n\x01 a line that is no value\n";
-    WriteHiveFile(Folder("reg") + "/HKEY_CURRENT_USER.ini", damaged);
+// Each file would lose something if it were rewritten: reads and writes refuse it with its line, and it is
+// left byte for byte as it was.
+TEST_F(RegistryHiveTest, DamagedHivesAreRefusedAndLeftByteIdentical) {
+    std::string binary;
+    for (int b = 0; b < 256; ++b)
+        binary += static_cast<char>(b * 37 + 11);
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::string expected; // "line N: reason"
+    } cases[] = {
+        {"line without =", "[Software]\nthis line has no equals sign\nOther=1\n",
+         "line 2: a line without \"=\""},
+        {"NUL line", "[Key]\nname=kept\n\0\0\0\n"s, "line 3: a NUL byte"},
+        {"binary bytes", "[Key]\nname=" + binary + "\n", "line 2: a control character"},
+        {"control byte", "[Key]\n\x01 a line that is no value\n", "line 2: a control character"},
+        {"random binary file", binary, "line 1: a control character"},
+        {"cut mid-key", "[Software]\nVelkarin%20Solutions\\Mirtovan\\Path=/opt/m\nVelkarin%20Solu",
+         "line 3: a line without \"=\""},
+        {"cut mid-section", "[Key]\nname=kept\n[Softw", "line 3: a section line without \"]\""},
+        {"UTF-16 text", "\xFF\xFE[\0K\0e\0y\0]\0\n\0"s, "line 1: UTF-16 text"},
+        {"UTF-16 without mark", "[\0K\0e\0y\0]\0\n\0"s, "line 1: a NUL byte"},
+        {"unknown escape", "[Key]\nname=a\\qb\n", "line 2: an unknown escape \"\\q\""},
+        {"hex escape without digits", "[Key]\nname=a\\x\n", "line 2: a \"\\x\" without hex digits"},
+        {"escape beyond a byte", "[Key]\nname=\\x100\n", "line 2: a character beyond single-byte text"},
+        {"open quote", "[Key]\nname=\"abc\nother=1\n", "line 2: a quote that is not closed"},
+        {"continued line", "[Key]\nname=abc\\\nother=1\n", "line 2: a value that goes on to the next line"},
+        {"comment after a value", "[Key]\nname=abc ; note\n", "line 2: a \";\" outside quotes"},
+        {"not UTF-8", "[Key]\nname=caf\xE9\n", "line 2: text that is not UTF-8"},
+        {"beyond single-byte", "[Key]\nname=\xE6\x97\xA5\n", "line 2: a character beyond single-byte text"},
+        {"hash comment", "# settings\n[Key]\nname=1\n", "line 1: a line without \"=\""},
+        {"text after section", "[Key] x\nname=1\n", "line 1: text after a section line's \"]\""},
+        {"bad name escape", "[Key]\nna%zzme=1\n", "line 2: a \"%\" that starts no escape"},
+        {"empty name part", "[Key]\na\\\\b=1\n", "line 2: a name with an empty part"},
+        {"lone carriage return", "[Key]\rname=1\r", "line 1: a control character"},
+    };
+    const std::string file = Folder("reg") + "/HKEY_CURRENT_USER.ini";
+    for (const auto& c : cases) {
+        WriteFile(file, c.bytes);
+        const std::string expected = "The registry file " + file + " is damaged at " + c.expected + ".";
+        RegistryHive hive(TRootKey::HKeyCurrentUser, Folder("reg"));
+        try {
+            hive.WriteValues("\\Key\\", {{"name", "new"}, {"other", "new"}});
+            ADD_FAILURE() << c.name << ": the write was not refused";
+        } catch (const RegistryError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      expected + " Nothing was written; repair or remove the file.")
+                << c.name;
+        }
+        EXPECT_EQ(ReadWholeFile(file), c.bytes) << c.name;
+        try {
+            hive.ReadValue("\\Key\\", "name");
+            ADD_FAILURE() << c.name << ": the read was not refused";
+        } catch (const RegistryError& error) {
+            EXPECT_EQ(std::string(error.what()), expected) << c.name;
+        }
+        EXPECT_THROW(hive.KeyExists("\\Key\\"), RegistryError) << c.name;
+    }
+}
+
+// A hive or lock file that is not a regular file is refused at once, named, never opened for a blocking read.
+TEST_F(RegistryHiveTest, HiveOrLockThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string reg = Folder("reg");
+    fs::create_directories(reg);
+    const std::string hiveFile = reg + "/HKEY_LOCAL_MACHINE.ini";
+    const std::string lockFile = hiveFile + ".lock";
+    const auto write = [&] { RegistryHive(TRootKey::HKeyLocalMachine, reg).WriteValue("\\Key\\", "a", "1"); };
+    const auto read = [&] { RegistryHive(TRootKey::HKeyLocalMachine, reg).ReadValue("\\Key\\", "a"); };
+    const auto reset = [&] {
+        fs::remove_all(hiveFile);
+        fs::remove_all(lockFile);
+    };
+    const struct {
+        std::string name;
+        std::function<void()> make;
+        std::function<void()> call;
+        std::string expected;
+    } cases[] = {
+        {"FIFO hive, write", [&] { ::mkfifo(hiveFile.c_str(), 0600); }, write,
+         "The registry file " + hiveFile + " is a FIFO, not a regular file; it was not opened."},
+        {"FIFO hive, read", [&] { ::mkfifo(hiveFile.c_str(), 0600); }, read,
+         "The registry file " + hiveFile + " is a FIFO, not a regular file; it was not opened."},
+        {"folder hive, read", [&] { fs::create_directory(hiveFile); }, read,
+         "The registry file " + hiveFile + " is a folder, not a regular file; it was not opened."},
+        {"link to a device", [&] { fs::create_symlink("/dev/null", hiveFile); }, write,
+         "The registry file " + hiveFile + " is a device, not a regular file; it was not opened."},
+        {"folder lock file", [&] { fs::create_directory(lockFile); }, write,
+         "The registry lock file " + lockFile + " is a folder, not a regular file; it was not opened."},
+        {"FIFO lock file", [&] { ::mkfifo(lockFile.c_str(), 0600); }, write,
+         "The registry lock file " + lockFile + " is a FIFO, not a regular file; it was not opened."},
+        {"link to nothing", [&] { fs::create_symlink(reg + "/missing/x.ini", hiveFile); }, write,
+         "The registry file " + hiveFile +
+             " is a link that leads to no file (No such file or directory); it "
+             "was left unchanged."},
+        {"too large", [&] { fs::resize_file(WriteFile(hiveFile, "[Key]\na=1\n"), 17 * 1024 * 1024); }, read,
+         "The registry file " + hiveFile +
+             " is too large (17825792 bytes; a registry file holds at most 16 MB); "
+             "it was not read."},
+    };
+    for (const auto& c : cases) {
+        reset();
+        c.make();
+        const auto raised = RaisedInChild(c.call, std::chrono::seconds(1));
+        ASSERT_TRUE(raised) << c.name << ": no answer within a second";
+        EXPECT_EQ(*raised, c.expected) << c.name;
+    }
+    reset();
+}
+
+TEST_F(RegistryHiveTest, LinkedHiveIsFollowedAndStaysALink) {
+    const std::string target = WriteFile(Folder("elsewhere") + "/settings.ini", "[Key]\nold=1\n");
+    ::chmod(target.c_str(), 0640);
+    fs::create_directories(Folder("reg"));
+    const std::string link = Folder("reg") + "/HKEY_CURRENT_USER.ini";
+    fs::create_symlink("../elsewhere/settings.ini", link);
+
     RegistryHive hive(TRootKey::HKeyCurrentUser, Folder("reg"));
-    EXPECT_EQ(hive.ReadValue("\\Key\\", "name"), "kept");
-    EXPECT_THROW(hive.WriteValue("\\Key\\", "other", "value"), RegistryError);
-    QFile file(Folder("reg") + "/HKEY_CURRENT_USER.ini");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), damaged);
+    hive.WriteValues("\\Key\\", {{"new", "2"}, {"old", "3"}});
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadWholeFile(target), "[Key]\nnew=2\nold=3\n");
+    EXPECT_EQ(hive.ReadValue("\\Key\\", "new"), "2");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0640)) << "the mode is kept";
+    EXPECT_TRUE(fs::exists(target + ".lock")) << "the lock is beside the file that is replaced";
+}
+
+TEST_F(RegistryHiveTest, WriterWaitsForTheLockThenGivesUpWithAClearError) {
+    RegistryHive hive(TRootKey::HKeyCurrentUser, Folder("reg"));
+    hive.WriteValue("\\Key\\", "a", "1");
+    const std::string lockFile = hive.FileName() + ".lock";
+    const int held = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    // Released while the writer waits: the write goes through.
+    std::thread release([held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::flock(held, LOCK_UN);
+    });
+    hive.WriteValue("\\Key\\", "a", "2");
+    release.join();
+    EXPECT_EQ(hive.ReadValue("\\Key\\", "a"), "2");
+
+    // Held for good: the writer gives up, names the file, writes nothing.
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const std::string before = ReadWholeFile(hive.FileName());
+    try {
+        hive.WriteValue("\\Key\\", "a", "3");
+        ADD_FAILURE() << "the write did not wait for the lock";
+    } catch (const RegistryError& error) {
+        EXPECT_EQ(std::string(error.what()), "The registry file " + hive.FileName() +
+                                                 " is locked by another program (" + lockFile +
+                                                 "); gave up after 5000 ms. Nothing was written.");
+    }
+    EXPECT_EQ(ReadWholeFile(hive.FileName()), before);
+    ::close(held);
 }
 
 TEST_F(RegistryHiveTest, LocationFromTheEnvironment) {
-    configHome.Set(Folder("home-config").toStdString());
+    configHome.Set(Folder("home-config"));
     EXPECT_EQ(RegistryHive(TRootKey::HKeyCurrentUser).FileName(),
               Folder("home-config") + "/mirtovan/HKEY_CURRENT_USER.ini");
     registryFolder.Set(""); // empty counts as unset
     EXPECT_EQ(RegistryHive(TRootKey::HKeyCurrentUser).FileName(),
               Folder("home-config") + "/mirtovan/HKEY_CURRENT_USER.ini");
-    registryFolder.Set(Folder("portable").toStdString());
+    registryFolder.Set(Folder("portable"));
     RegistryHive hive(TRootKey::HKeyLocalMachine);
     EXPECT_EQ(hive.FileName(), Folder("portable") + "/HKEY_LOCAL_MACHINE.ini");
     hive.WriteValue("\\Software\\", "Path", "/opt/x");
-    EXPECT_TRUE(QFile::exists(Folder("portable") + "/HKEY_LOCAL_MACHINE.ini"));
+    EXPECT_TRUE(fs::exists(Folder("portable") + "/HKEY_LOCAL_MACHINE.ini"));
 }
 
 TEST_F(RegistryHiveTest, LocalMachineReadsFallBackToTheMachineHive) {
-    configHome.Set(Folder("home-config").toStdString());
-    configDirs.Set((Folder("first") + ":relative/ignored:" + Folder("second")).toStdString());
-    WriteHiveFile(Folder("second") + "/mirtovan/HKEY_LOCAL_MACHINE.ini",
-                  "[Software]\nMaker\\Path=/opt/second\n"
-                  "Other\\Name=second\n");
-    WriteHiveFile(Folder("first") + "/mirtovan/HKEY_LOCAL_MACHINE.ini", "[Software]\nOther\\Name=first\n");
-    WriteHiveFile(Folder("second") + "/mirtovan/HKEY_CURRENT_USER.ini",
-                  "[Software]\nMaker\\Path=/opt/user\n");
+    configHome.Set(Folder("home-config"));
+    configDirs.Set(Folder("first") + ":relative/ignored:" + Folder("second"));
+    WriteFile(Folder("second") + "/mirtovan/HKEY_LOCAL_MACHINE.ini", "[Software]\nMaker\\Path=/opt/second\n"
+                                                                     "Other\\Name=second\n");
+    WriteFile(Folder("first") + "/mirtovan/HKEY_LOCAL_MACHINE.ini", "[Software]\nOther\\Name=first\n");
+    WriteFile(Folder("second") + "/mirtovan/HKEY_CURRENT_USER.ini", "[Software]\nMaker\\Path=/opt/user\n");
 
     RegistryHive hive(TRootKey::HKeyLocalMachine);
     EXPECT_TRUE(hive.KeyExists("\\Software\\Maker\\"));
@@ -151,16 +358,17 @@ TEST_F(RegistryHiveTest, LocalMachineReadsFallBackToTheMachineHive) {
     EXPECT_EQ(hive.ReadValue("\\Software\\Other\\", "Name"), "first");
 
     // A registry folder of its own sees nothing of the machine's.
-    registryFolder.Set(Folder("portable").toStdString());
+    registryFolder.Set(Folder("portable"));
     EXPECT_FALSE(RegistryHive(TRootKey::HKeyLocalMachine).KeyExists("\\Software\\Other\\"));
 }
 
 TEST_F(RegistryHiveTest, TwoProcessesWritingOneHiveLoseNothing) {
     const int count = 150;
+    const QString folder = QString::fromStdString(Folder("reg"));
     QProcess first;
     QProcess second;
-    first.start(QStringLiteral(REGISTRY_HIVE_WRITER), {Folder("reg"), "first", QString::number(count)});
-    second.start(QStringLiteral(REGISTRY_HIVE_WRITER), {Folder("reg"), "second", QString::number(count)});
+    first.start(QStringLiteral(REGISTRY_HIVE_WRITER), {folder, "first", QString::number(count)});
+    second.start(QStringLiteral(REGISTRY_HIVE_WRITER), {folder, "second", QString::number(count)});
     for (QProcess* process : {&first, &second}) {
         ASSERT_TRUE(process->waitForFinished(120000));
         EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: registry_hive_writer FOLDER PREFIX COUNT\n";
         return 2;
     }
-    mirtovan::RegistryHive hive(mirtovan::TRootKey::HKeyLocalMachine, QString::fromLocal8Bit(argv[1]));
+    mirtovan::RegistryHive hive(mirtovan::TRootKey::HKeyLocalMachine, argv[1]);
     const std::string prefix = argv[2];
     const int count = std::stoi(argv[3]);
     try {

@@ -22,7 +22,7 @@ const std::string Product(ProductKey);
 class TAMRegTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    RegistryHive Hive(TRootKey root) const { return RegistryHive(root, folder.path()); }
+    RegistryHive Hive(TRootKey root) const { return RegistryHive(root, folder.path().toStdString()); }
 
     QTemporaryDir folder;
     mirtovan::testing::ScopedEnvironmentVariable registryFolder{"MIRTOVAN_REGISTRY_DIR",
@@ -102,6 +102,34 @@ TEST_F(TAMRegTest, ActiveReadsAndWrites) {
     EXPECT_EQ(reg.ReadValue("Bookmark1"), "001 : 002");
     reg.SetSubKey(" Plugins\\Bukhari");
     EXPECT_EQ(reg.ReadValue("Bookmark1"), "");
+    EXPECT_TRUE(messages.Take().empty());
+}
+
+TEST_F(TAMRegTest, WriteValuesSavesAllTwentyBookmarksOrNone) {
+    TAMReg reg{std::string(ProductKey)};
+    reg.SetSubKey("Plugins\\Muslim");
+    std::vector<RegistryValue> bookmarks;
+    for (int n = 1; n <= 20; ++n)
+        bookmarks.push_back(
+            {"Bookmark" + std::to_string(n), n % 2 ? "" : "00" + std::to_string(n % 10) + " : 001"});
+    reg.WriteValues(bookmarks); // inactive: nothing happens
+    EXPECT_FALSE(Hive(TRootKey::HKeyLocalMachine).KeyExists(Product + "Plugins\\Muslim\\"));
+
+    reg.SetActive(true);
+    reg.WriteValues(bookmarks);
+    for (const RegistryValue& bookmark : bookmarks)
+        EXPECT_EQ(reg.ReadValue(bookmark.Name), bookmark.Value) << bookmark.Name;
+
+    // A damaged hive takes none of them.
+    QFile file(folder.filePath("HKEY_LOCAL_MACHINE.ini"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("damage\n");
+    file.close();
+    bookmarks[1].Value = "changed";
+    EXPECT_THROW(reg.WriteValues(bookmarks), RegistryError);
+    reg.SetActive(false);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("changed"));
     EXPECT_TRUE(messages.Take().empty());
 }
 

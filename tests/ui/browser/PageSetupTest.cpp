@@ -15,7 +15,9 @@ namespace {
 class PageSetupTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    RegistryHive CurrentUser() const { return RegistryHive(TRootKey::HKeyCurrentUser, folder.path()); }
+    RegistryHive CurrentUser() const {
+        return RegistryHive(TRootKey::HKeyCurrentUser, folder.path().toStdString());
+    }
 
     QTemporaryDir folder;
     mirtovan::testing::ScopedEnvironmentVariable registryFolder{"MIRTOVAN_REGISTRY_DIR",
@@ -37,7 +39,7 @@ TEST_F(PageSetupTest, ValuesAreSwappedAndRestoredAsPrintingDoes) {
     EXPECT_EQ(SwapPageSetupValue("footer", savedFooter), "");
     EXPECT_EQ(CurrentUser().ReadValue(PageSetupKey, "header"), "&w&bPage &p of &P");
     // The footer that was missing now exists as an empty text.
-    const QSettings hiveFile(CurrentUser().FileName(), QSettings::IniFormat);
+    const QSettings hiveFile(QString::fromStdString(CurrentUser().FileName()), QSettings::IniFormat);
     const QVariant footer = hiveFile.value("Software/Microsoft/Internet Explorer/PageSetup/footer");
     EXPECT_EQ(footer.typeId(), QMetaType::QString);
     EXPECT_EQ(footer.toString(), "");

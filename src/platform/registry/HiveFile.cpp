@@ -1,0 +1,165 @@
+#include "platform/registry/HiveFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/registry/RegistryError.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <thread>
+#include <utility>
+
+namespace mirtovan {
+namespace {
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+[[noreturn]] void FailNotRegular(const std::string& what, const std::string& path, mode_t mode) {
+    throw RegistryError("The registry " + what + " " + path + " is " + KindOf(mode) +
+                        ", not a regular file; it was not opened.");
+}
+
+[[noreturn]] void FailSystem(const std::string& doing, const std::string& path, int error) {
+    throw RegistryError("Cannot " + doing + " the registry file " + path + ": " + std::strerror(error) + ".");
+}
+
+void CheckHiveStatus(const std::string& path, const struct stat& status) {
+    if (!S_ISREG(status.st_mode))
+        FailNotRegular("file", path, status.st_mode);
+    if (static_cast<std::uintmax_t>(status.st_size) > MaximumHiveSize)
+        throw RegistryError("The registry file " + path + " is too large (" + std::to_string(status.st_size) +
+                            " bytes; a registry file holds at most 16 MB); it was not read.");
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : Fd(fd) {}
+    ~FileDescriptor() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return Fd; }
+    int Release() { return std::exchange(Fd, -1); }
+
+private:
+    int Fd;
+};
+
+} // namespace
+
+std::string ReadHiveFile(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return {};
+        FailSystem("read", path, errno);
+    }
+    CheckHiveStatus(path, status);
+    // Non-blocking: a FIFO put in its place since the check must not hang the open.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Get() < 0)
+        FailSystem("open", path, errno);
+    if (::fstat(file.Get(), &status) != 0)
+        FailSystem("read", path, errno);
+    CheckHiveStatus(path, status);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            FailSystem("read", path, errno);
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > MaximumHiveSize)
+            throw RegistryError("The registry file " + path +
+                                " is too large (a registry file holds at most 16 MB); it was not read.");
+    }
+    return bytes;
+}
+
+std::string HiveWriteTarget(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            return path;
+        FailSystem("write", path, errno);
+    }
+    std::string target = path;
+    if (S_ISLNK(status.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!::realpath(path.c_str(), resolved))
+            throw RegistryError("The registry file " + path + " is a link that leads to no file (" +
+                                std::strerror(errno) + "); it was left unchanged.");
+        target = resolved;
+        if (::stat(target.c_str(), &status) != 0)
+            FailSystem("write", path, errno);
+    }
+    if (!S_ISREG(status.st_mode))
+        FailNotRegular("file", path, status.st_mode);
+    return target;
+}
+
+HiveLock::HiveLock(const std::string& hivePath, std::chrono::milliseconds timeout) {
+    const std::string path = hivePath + ".lock";
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        FailNotRegular("lock file", path, status.st_mode);
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (file.Get() < 0)
+        throw RegistryError("Cannot open the registry lock file " + path + ": " + std::strerror(errno) + ".");
+    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        FailNotRegular("lock file", path, status.st_mode);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            throw RegistryError("Cannot lock the registry lock file " + path + ": " + std::strerror(errno) +
+                                ".");
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw RegistryError("The registry file " + hivePath + " is locked by another program (" + path +
+                                "); gave up after " + std::to_string(timeout.count()) +
+                                " ms. Nothing was written.");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Descriptor = file.Release();
+}
+
+HiveLock::~HiveLock() {
+    // Closing the descriptor releases the lock.
+    ::close(Descriptor);
+}
+
+void ReplaceHiveFile(const std::string& path, std::string_view bytes) {
+    struct stat status {};
+    std::optional<unsigned> mode;
+    if (::stat(path.c_str(), &status) == 0)
+        mode = status.st_mode & 07777;
+    try {
+        WriteFileAtomically(path, bytes, mode);
+    } catch (const std::runtime_error& error) {
+        throw RegistryError(std::string("The registry file could not be saved (") + error.what() + ").");
+    }
+}
+
+} // namespace mirtovan
