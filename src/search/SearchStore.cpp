@@ -1,7 +1,5 @@
 #include "search/SearchStore.h"
 
-#include <algorithm>
-
 namespace mirtovan {
 
 char SearchUpperChar(char c) {
@@ -50,40 +48,14 @@ std::string_view SearchStore::Record(std::size_t position) const {
 void SearchStore::MatchRecords(std::string_view upperText, int book, SearchResults& results) const {
     if (Empty() || upperText.empty())
         return;
-    const PatternScanner scanner(upperText, UpperCounts);
+    const RecordScanner scanner(upperText, UpperCounts);
     if (book <= 0) {
-        MatchRange(scanner, upperText.size(), 0, Size(), results);
+        scanner.FindRecords(UpperText, Offsets, 0, Size(), results);
         return;
     }
     for (const BookRun& run : Runs)
         if (run.Book == book)
-            MatchRange(scanner, upperText.size(), run.First, run.End, results);
-}
-
-void SearchStore::MatchRange(const PatternScanner& scanner, std::size_t patternLength, std::size_t first,
-                             std::size_t end, SearchResults& results) const {
-    const std::string_view text(UpperText);
-    const std::size_t stop = Offsets[end];
-    std::size_t from = Offsets[first];
-    std::size_t record = first;
-    while (from < stop) {
-        const std::size_t hit = scanner.Find(text.substr(from, stop - from));
-        if (hit == std::string_view::npos)
-            return;
-        const std::size_t at = from + hit;
-        if (Offsets[record + 1] <= at)
-            record = static_cast<std::size_t>(
-                std::upper_bound(Offsets.begin() + static_cast<std::ptrdiff_t>(record + 1),
-                                 Offsets.begin() + static_cast<std::ptrdiff_t>(end + 1), at) -
-                Offsets.begin() - 1);
-        // A pattern that holds a line feed can run past its record's end into the next one.
-        if (at + patternLength < Offsets[record + 1]) {
-            results.push_back(record);
-            from = Offsets[record + 1];
-        } else {
-            from = at + 1;
-        }
-    }
+            scanner.FindRecords(UpperText, Offsets, run.First, run.End, results);
 }
 
 } // namespace mirtovan

@@ -2,7 +2,7 @@
 // The search's copy of every record of the open collection, kept once in its original form and once
 // upper-cased, so that every search is one pass over memory.
 
-#include "search/PatternScanner.h"
+#include "search/RecordScanner.h"
 
 #include <cstddef>
 #include <string>
@@ -44,9 +44,6 @@ private:
         std::size_t End;
         int Book;
     };
-
-    void MatchRange(const PatternScanner& scanner, std::size_t patternLength, std::size_t first,
-                    std::size_t end, SearchResults& results) const;
 
     // Record p is Text[Offsets[p], Offsets[p + 1] - 1); a line feed, which no record of a page holds, ends
     // it.
