@@ -26,8 +26,8 @@ constexpr std::array<Replacement, 13> Steps{{
     {"</u>", "", false},
     {MarkerHighlightStart, "", true},
     {MarkerHighlightEnd, "", true},
-    {"<font color=\"gray\" size=\"0.1pt\">", "", false},
-    {"</font>", "", false},
+    {GrayFontStart, "", false},
+    {FontEnd, "", false},
 }};
 
 } // namespace

@@ -10,6 +10,10 @@ namespace mirtovan {
 inline constexpr std::string_view MarkerHighlightStart = "<b><font color=\"red\">";
 inline constexpr std::string_view MarkerHighlightEnd = "</b></font>";
 
+// The tiny gray font that some records hide words in, and the end of every font.
+inline constexpr std::string_view GrayFontStart = "<font color=\"gray\" size=\"0.1pt\">";
+inline constexpr std::string_view FontEnd = "</font>";
+
 // Replaces the paragraph, line-break and list tags by line breaks and drops underline and gray-font tags,
 // tags compared without regard to case. The red marker highlight is dropped whole only when the marker,
 // trimmed, is not empty; otherwise its "</font>" goes with the other font ends and "<b><font color="red">"

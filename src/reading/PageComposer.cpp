@@ -46,46 +46,56 @@ std::string FiqhPictureTitle(const std::vector<std::string>& f) {
     return Concat({"Volume ", f[0], volumeTitle, CrLf, "Section ", f[1], ", Fiqh ", f[2], "."});
 }
 
-struct RecordTitles {
-    std::string Heading;
-    std::string PictureTitle;
-};
-
-RecordTitles TitlesOf(CollectionId collection, const std::vector<std::string>& f,
-                      const LineList& indexLines) {
+std::string PictureTitleOf(CollectionId collection, const std::vector<std::string>& f,
+                           const LineList& indexLines) {
     switch (collection) {
     case ShahiBukhari:
-        return {Concat({f[1], " : ", f[2], " : Narrated By ", f[3]}),
-                Concat({"Volumn ", f[0], ", Book ", f[1], ", Hadith Number ", f[2], "."})};
+        return Concat({"Volumn ", f[0], ", Book ", f[1], ", Hadith Number ", f[2], "."});
     case ShahiMuslim:
-        return {Concat({f[0], " : ", f[2], " : Chapter ", f[1]}),
-                NumberedTitlePicture(f[0], f[2], indexLines, f[1])};
     case MaliksMuwatta:
-        return {Concat({f[0], " : ", f[2], " : Section ", f[1]}),
-                NumberedTitlePicture(f[0], f[2], indexLines, f[1])};
+        return NumberedTitlePicture(f[0], f[2], indexLines, f[1]);
     case AbuDawud:
-        return {Concat({f[0], " : ", f[2], " : Narrated By ", f[3]}),
-                Concat({"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf,
-                        NamedIndexTitle(indexLines, f[1])})};
+        return Concat(
+            {"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf, NamedIndexTitle(indexLines, f[1])});
     case ShamaailTirmidhi:
-        return {Concat({f[0], " : ", f[1], " : Hadith ", f[2]}),
-                Concat({"Chapter ", f[0], ", ", "Hadith Number ", f[2], "."})};
+        return Concat({"Chapter ", f[0], ", ", "Hadith Number ", f[2], "."});
     case FiqhUsSunnah:
-        return {Concat({f[1], " : ", f[2], " : ", f[3], "."}), FiqhPictureTitle(f)};
+        return FiqhPictureTitle(f);
     case Extras:
         if (f[1] == "AS")
-            return {Concat({f[0], " : ", f[2], " : ", f[3]}),
-                    Concat({"Authentic Supplication Number ", f[2], "."})};
-        if (f[1] == "A")
-            return {Concat({f[0], " : ", f[2], " : The Authority Of ", f[3]}),
-                    Concat({"Hadith Number ", f[2], "."})};
-        return {Concat({f[0], " : ", f[2], " : Narrated By ", f[3]}), Concat({"Hadith Number ", f[2], "."})};
+            return Concat({"Authentic Supplication Number ", f[2], "."});
+        return Concat({"Hadith Number ", f[2], "."});
     default:
         return {};
     }
 }
 
 } // namespace
+
+std::string RecordHeading(CollectionId collection, const std::vector<std::string>& f) {
+    if (!IsCollection(collection) || f.size() < 4)
+        return {};
+    switch (collection) {
+    case ShahiBukhari:
+        return Concat({f[1], " : ", f[2], " : Narrated By ", f[3]});
+    case ShahiMuslim:
+        return Concat({f[0], " : ", f[2], " : Chapter ", f[1]});
+    case MaliksMuwatta:
+        return Concat({f[0], " : ", f[2], " : Section ", f[1]});
+    case AbuDawud:
+        return Concat({f[0], " : ", f[2], " : Narrated By ", f[3]});
+    case ShamaailTirmidhi:
+        return Concat({f[0], " : ", f[1], " : Hadith ", f[2]});
+    case FiqhUsSunnah:
+        return Concat({f[1], " : ", f[2], " : ", f[3], "."});
+    default: // Extras
+        if (f[1] == "AS")
+            return Concat({f[0], " : ", f[2], " : ", f[3]});
+        if (f[1] == "A")
+            return Concat({f[0], " : ", f[2], " : The Authority Of ", f[3]});
+        return Concat({f[0], " : ", f[2], " : Narrated By ", f[3]});
+    }
+}
 
 std::string ResAddress(std::string_view applicationPath, std::string_view resourceName) {
     return Concat({"res://", applicationPath, ResourceLibraryFile, "/", resourceName});
@@ -143,7 +153,6 @@ std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view
     if (!IsCollection(collection))
         return {};
     const std::vector<std::string> fields = SplitRecord(collection, record);
-    const RecordTitles titles = TitlesOf(collection, fields, indexLines);
     // The body is copied only when the marker changes it: a book page is megabytes of bodies.
     const bool marked = MarkerApplies(marker);
     const std::string highlighted = marked ? ApplyMarker(fields.back(), marker) : std::string();
@@ -151,8 +160,9 @@ std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view
     return Concat(
         {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
          "alt=\"",
-         titles.PictureTitle, "\" src=\"", ResAddress(applicationPath, "marker_off_gif"), "\"></td>",
-         "<td width=\"97%\"><font class=\"g1\">", titles.Heading, "</font></td>",
+         PictureTitleOf(collection, fields, indexLines), "\" src=\"",
+         ResAddress(applicationPath, "marker_off_gif"), "\"></td>", "<td width=\"97%\"><font class=\"g1\">",
+         RecordHeading(collection, fields), "</font></td>",
          "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"", odd ? "f4" : "f1",
          "\">", body, "<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">"});
 }

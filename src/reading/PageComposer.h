@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirtovan {
 
@@ -26,6 +27,10 @@ std::string BuildPageHeader(std::string_view path, CollectionId collection, int 
 // marker, as stored, in red bold. Only when the marker, trimmed of blanks (spaces only), is longer than 2
 // characters.
 std::string ApplyMarker(std::string_view body, std::string_view marker);
+
+// The heading line that a book page writes above a record's text, from the record's fields as SplitRecord
+// gives them; empty for an id outside 1..7.
+std::string RecordHeading(CollectionId collection, const std::vector<std::string>& fields);
 
 // One record's block. odd selects the text class ("f1" for even records, "f4" for odd ones); indexLines is
 // the loaded index page that chapter and section titles are looked up in.

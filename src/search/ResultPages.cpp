@@ -1,0 +1,179 @@
+#include "search/ResultPages.h"
+
+#include "data/BookTitles.h"
+#include "data/PlainText.h"
+#include "data/RecordLayout.h"
+#include "data/TextRoutines.h"
+#include "reading/PageComposer.h"
+#include "search/ResultTexts.h"
+
+#include <vector>
+
+namespace mirtovan {
+namespace {
+
+std::string PageHead(std::string_view P, std::string_view picture, std::string_view S,
+                     std::string_view line) {
+    std::string head;
+    head.reserve(600 + 2 * P.size() + S.size() + line.size());
+    head.append("<table class=\"t1\"><tr><td width=\"9%\"><img border=\"0\" src=\"")
+        .append(ResAddress(P, picture))
+        .append("\"></td>")
+        .append("<td width=\"90%\"><table class=\"t1\" cellpadding=0 cellspacing=0><tr bgcolor=white>"
+                "<td class=\"def\"></td>")
+        .append("<td><font class=\"f3\"><b>Search Text : ")
+        .append(S)
+        .append(".<br>")
+        .append(line)
+        .append("</b></font></td>")
+        .append("</tr></table><table class=\"t1\" cellpadding=0 cellspacing=0><tr bgcolor=\"#95AEC2\">"
+                "<td class=\"d1\"></td><td class=\"d2\">")
+        .append("<img src=\"")
+        .append(ResAddress(P, "tr_gif"))
+        .append("\"></td></tr></table></td></tr></table>");
+    return head;
+}
+
+// The record's heading as the view (".<br>" before the number) and the report (". ") write it.
+std::string ResultHeading(CollectionId collection, const std::vector<std::string>& f, int width,
+                          std::string_view beforeNumber) {
+    auto title = [&](const std::string& field) {
+        return ShortBookTitle(collection, TitleIndexOf(field), width);
+    };
+    std::string heading;
+    switch (collection) {
+    case ShahiBukhari:
+        heading.append("Vol ").append(NumberText(f[0])).append(", Book ").append(title(f[1]));
+        heading.append(beforeNumber).append("Hadith ").append(f[2]).append(".");
+        break;
+    case ShamaailTirmidhi:
+        heading.append("Chapter ").append(title(f[0]));
+        heading.append(beforeNumber).append("Hadith ").append(f[2]).append(" (").append(f[1]).append(").");
+        break;
+    case FiqhUsSunnah:
+        heading.append("Vol ").append(NumberText(f[0])).append(", Book ").append(title(f[1]));
+        heading.append(beforeNumber).append("Fiqh ").append(f[2]).append(".");
+        break;
+    default: // Shahi Muslim, Maliks Muwatta, Abu Dawud, Extras
+        heading.append("Book ").append(title(f[0]));
+        heading.append(beforeNumber).append("Hadith ").append(f[2]).append(".");
+        break;
+    }
+    return heading;
+}
+
+std::string BlackFont(std::string_view narrator, std::string_view close) {
+    std::string text = "<font color=\"black\">";
+    text.append(narrator).append(close);
+    return text;
+}
+
+std::string ViewBody(CollectionId collection, const std::vector<std::string>& f, std::string_view S) {
+    switch (collection) {
+    case ShahiBukhari:
+    case AbuDawud:
+        return BlackFont("Narrated By " + SearchHighlight(f[3], S), ": </font>") + SearchHighlight(f[4], S);
+    case FiqhUsSunnah:
+        return BlackFont(SearchHighlight(f[3], S), ": </font>") + SearchHighlight(f[4], S);
+    case Extras: {
+        std::string narrator = SearchHighlight(f[3], S);
+        if (f[1] == "A")
+            narrator.insert(0, "The Authority Of ");
+        else if (f[1] == "N")
+            narrator.insert(0, "Narrated By ");
+        return BlackFont(narrator, ": </font>") + SearchHighlight(f[4], S);
+    }
+    default: // Shahi Muslim, Maliks Muwatta, Shamaa-il Tirmidhi
+        return SearchHighlight(f[3], S);
+    }
+}
+
+std::string ReportBody(CollectionId collection, const std::vector<std::string>& f, std::string_view S) {
+    switch (collection) {
+    case ShahiBukhari:
+    case AbuDawud:
+        return BlackFont("Narrated By " + f[3], ":</font> ") + SearchHighlight(f[4], S);
+    case FiqhUsSunnah:
+    case Extras:
+        return SearchHighlight(f[4], S);
+    default: // Shahi Muslim, Maliks Muwatta, Shamaa-il Tirmidhi
+        return SearchHighlight(f[3], S);
+    }
+}
+
+} // namespace
+
+std::string SearchPageText(std::string_view searchBoxText) {
+    return SearchUpperCase(Trim(searchBoxText));
+}
+
+std::string SearchHighlight(std::string_view text, std::string_view S) {
+    if (S.empty())
+        return std::string(text);
+    std::string marked(MarkerHighlightStart);
+    marked.append(S).append(MarkerHighlightEnd);
+    return ReplaceAllNoCase(text, S, marked);
+}
+
+std::string SearchPageHead(std::string_view P, std::string_view S, std::string_view line) {
+    return PageHead(P, "searchview_gif", S, line);
+}
+
+std::string ReportPageHead(std::string_view P, std::string_view S, std::string_view line) {
+    return PageHead(P, "searchreport_gif", S, line);
+}
+
+std::string ResultBlock(std::string_view P, std::string_view heading, std::string_view body) {
+    std::string block;
+    block.reserve(250 + P.size() + heading.size() + body.size());
+    block.append("<font class=\"f3\">")
+        .append(heading)
+        .append("</font><table width=\"100%\" border=\"0\" cellpadding=0 cellspacing=0><tr><td background=\"")
+        .append(ResAddress(P, "sp_gif"))
+        .append("\"></td></tr>")
+        .append("<tr><td><font class=\"f4\">")
+        .append(body)
+        .append("</font></td></tr></table><p></p>");
+    return block;
+}
+
+std::string BuildViewPage(std::string_view P, std::string_view S, CollectionId collection,
+                          std::string_view record) {
+    if (!IsCollection(collection))
+        return {};
+    const CollectionInfo& info = *FindCollection(collection);
+    const std::vector<std::string> f = SplitRecord(collection, record);
+    const std::string heading = ResultHeading(collection, f, info.ResultViewTitleWidth, ".<br>") +
+                                std::string(info.SearchResultLabel);
+    return SearchPageHead(P, S, heading) + "<br>" +
+           ResultBlock(P, "Search Result", ViewBody(collection, f, S));
+}
+
+std::string BuildReportPage(std::string_view P, std::string_view S, CollectionId collection,
+                            const SearchStore& store, const SearchResults& results) {
+    if (!IsCollection(collection))
+        return {};
+    const CollectionInfo& info = *FindCollection(collection);
+    std::string total = "Total Found : " + std::to_string(results.size());
+    total.append(results.size() == 1 ? " Hadith" : " Hadiths").append(info.SearchResultLabel).append(".");
+    std::string page = ReportPageHead(P, S, total);
+    page.append("\r\n");
+    std::size_t recordBytes = 0;
+    for (std::size_t position : results)
+        recordBytes += store.Record(position).size();
+    page.reserve(page.size() + recordBytes + results.size() * (400 + P.size()));
+    for (std::size_t position : results) {
+        const std::vector<std::string> f = SplitRecord(collection, store.Record(position));
+        page.append("<br>")
+            .append(ResultBlock(P, ResultHeading(collection, f, info.ReportTitleWidth, ". "),
+                                ReportBody(collection, f, S)))
+            .append("\r\n");
+    }
+    return page;
+}
+
+std::string BuildSearchPage(std::string_view P, std::string_view body) {
+    return BuildHtmlHead(P) + std::string(body) + BuildPageTail();
+}
+
+} // namespace mirtovan

@@ -1,0 +1,35 @@
+#pragma once
+// What the search says about one matched record: its line in the results list, where Goto takes it and the
+// mail that Email sends. Records are given as stored; an id outside 1..7 gives empty texts.
+
+#include "data/CollectionCatalogue.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirtovan {
+
+// The record's line in the results list, for example "Volumn 1. Book 1. Revelation. Hadith 1.".
+std::string ResultLine(CollectionId collection, std::string_view record);
+
+// Where Goto goes: the book (unit) number, and the heading line that the book's page writes above the
+// record, which the main window looks for once the page is shown.
+struct ResultGotoTarget {
+    int Book = 0;
+    std::string FindText;
+};
+
+// Nothing when the record's book field is not a decimal whole number (there is no page to go to).
+std::optional<ResultGotoTarget> ResultGoto(CollectionId collection, std::string_view record);
+
+// The mail text of the record: subject, "|", the mail's heading line, "|", the record text as stored.
+std::string ResultMailText(CollectionId collection, std::string_view record);
+
+// Title lookups and numbers of result texts: a field read as a decimal whole number minus 1, -1 when it is
+// not one, so that the title is the collection's unknown title; and the field read and written back in
+// decimal ("01" gives "1"), or the field as stored when it is not a number.
+int TitleIndexOf(std::string_view field);
+std::string NumberText(std::string_view field);
+
+} // namespace mirtovan

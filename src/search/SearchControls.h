@@ -1,0 +1,31 @@
+#pragma once
+// The controls of the search dialog that building the store, a search and a reset drive. The dialog
+// implements them with its widgets; ProcessPendingEvents is where its event loop runs handlers of its own
+// (Find Now, Reset, Cancel) in the middle of a build or a listing.
+
+#include <string>
+
+namespace mirtovan {
+
+class SearchControls {
+public:
+    virtual ~SearchControls() = default;
+
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void ProcessPendingEvents() = 0;
+
+    virtual void ClearResultList() = 0;
+    virtual void AppendResultLine(const std::string& line) = 0;
+    virtual void SetResultListEnabled(bool enabled) = 0;
+    virtual void SetResultsLabel(const std::string& text, bool enabled) = 0;
+    // Goto, View, Email and Report together.
+    virtual void SetResultButtonsEnabled(bool enabled) = 0;
+
+    virtual void ClearBookChoices() = 0;
+    // Checks the include-all box, which disables the book choice list and selects its first entry.
+    virtual void CheckIncludeAll() = 0;
+    virtual void ClearSearchBox() = 0;
+    virtual void FocusSearchBox() = 0;
+};
+
+} // namespace mirtovan

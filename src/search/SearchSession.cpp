@@ -1,0 +1,186 @@
+#include "search/SearchSession.h"
+
+#include "data/PageLoader.h"
+#include "data/PlainText.h"
+#include "data/TextRoutines.h"
+#include "search/ResultPages.h"
+#include "search/ResultTexts.h"
+
+#include <utility>
+
+namespace mirtovan {
+namespace {
+
+// Extras records hide words in a tiny gray font that the search must not see as markup.
+std::string StoreRecordOf(CollectionId collection, std::string line) {
+    if (collection != Extras)
+        return line;
+    return ReplaceAllNoCase(ReplaceAllNoCase(line, GrayFontStart, ""), FontEnd, "");
+}
+
+int BookNumberOf(CollectionId collection, std::string_view record) {
+    int book = NoBookNumber;
+    if (!TryParseInt(Trim(ExtractField(record, '|', FindCollection(collection)->KeyUnitField)), book))
+        return NoBookNumber;
+    return book;
+}
+
+} // namespace
+
+std::string SearchBuildCaption(int pagesLoaded, int pageCount) {
+    const int percent = pageCount > 0 ? 100 * pagesLoaded / pageCount : 0;
+    return "Search Building - Completed : " + std::to_string(percent) + "%";
+}
+
+std::string ResultsLabelText(std::size_t count) {
+    return "Found : " + std::to_string(count) + ".";
+}
+
+void SearchSession::SetSearchSource(std::string applicationPath, ModuleHandle library,
+                                    CollectionId collection) {
+    ResourcePathValue = std::move(applicationPath);
+    LibraryValue = library;
+    CollectionValue = collection;
+}
+
+void SearchSession::BuildSearchStore(SearchControls& controls) {
+    if (LibraryValue == 0 || !IsCollection(CollectionValue) || State != SearchStoreState::Empty)
+        return;
+    State = SearchStoreState::Building;
+    const std::uint64_t generation = StoreGeneration;
+    const ModuleHandle library = LibraryValue;
+    const CollectionId collection = CollectionValue;
+    const int pageCount = FindCollection(collection)->BookCount;
+    LineList lines;
+    for (int page = 1; page <= pageCount; ++page) {
+        if (!LoadBookPage(library, collection, std::to_string(page), lines)) {
+            State = SearchStoreState::Built;
+            return;
+        }
+        for (std::string& line : lines) {
+            std::string record = StoreRecordOf(collection, std::move(line));
+            StoreRecords.Append(record, BookNumberOf(collection, record));
+            controls.ProcessPendingEvents();
+            if (generation != StoreGeneration)
+                return; // reset from inside: the store is no longer this build's
+        }
+        lines.clear();
+        controls.SetCaption(SearchBuildCaption(page, pageCount));
+        controls.ProcessPendingEvents();
+        if (generation != StoreGeneration)
+            return;
+        if (StopRequestedFlag) {
+            ResetSearch(controls);
+            return;
+        }
+    }
+    controls.SetCaption(std::string(SearchCaption));
+    State = SearchStoreState::Built;
+}
+
+void SearchSession::RunSearch(std::string_view text, int book, SearchControls& controls) {
+    GotoRequestedFlag = false;
+    MailRequestedFlag = false;
+    StopRequestedFlag = false;
+    EmptyResults(controls);
+    const std::uint64_t generation = ResultsGeneration;
+    StoreRecords.MatchRecords(SearchUpperCase(text), book, ResultPositions);
+    if (ResultPositions.empty()) {
+        controls.SetResultListEnabled(false);
+        controls.SetResultsLabel(ResultsLabelText(0), false);
+        controls.FocusSearchBox();
+        return;
+    }
+    controls.SetResultsLabel(ResultsLabelText(ResultPositions.size()), true);
+    controls.ProcessPendingEvents();
+    for (std::size_t i = 0; i < ResultPositions.size(); ++i) {
+        if (generation != ResultsGeneration)
+            return; // a newer search or a reset has replaced these results
+        controls.AppendResultLine(ResultLine(CollectionValue, StoreRecords.Record(ResultPositions[i])));
+        controls.ProcessPendingEvents();
+        if (StopRequestedFlag)
+            return;
+    }
+    if (generation != ResultsGeneration)
+        return;
+    controls.SetResultListEnabled(true);
+    controls.SetResultButtonsEnabled(true);
+}
+
+void SearchSession::EmptyResults(SearchControls& controls) {
+    ++ResultsGeneration;
+    ResultPositions.clear();
+    controls.ClearResultList();
+    controls.SetResultButtonsEnabled(false);
+}
+
+void SearchSession::ResetSearch(SearchControls& controls) {
+    controls.SetCaption(std::string(SearchCaption));
+    GotoRequestedFlag = false;
+    MailRequestedFlag = false;
+    StopRequestedFlag = false;
+    MailTextValue.clear();
+    EmptyResults(controls);
+    ++StoreGeneration;
+    StoreRecords.Clear();
+    State = SearchStoreState::Empty;
+    controls.ClearBookChoices();
+    controls.SetResultListEnabled(false);
+    controls.SetResultsLabel(std::string(NoResultsLabel), false);
+    controls.CheckIncludeAll();
+    controls.ClearSearchBox();
+}
+
+void SearchSession::ResetStop(SearchControls& controls) {
+    GotoRequestedFlag = false;
+    MailRequestedFlag = false;
+    StopRequestedFlag = true;
+    EmptyResults(controls);
+    controls.SetResultListEnabled(false);
+    controls.SetResultsLabel(std::string(NoResultsLabel), false);
+    controls.CheckIncludeAll();
+    controls.ClearSearchBox();
+    controls.FocusSearchBox();
+}
+
+void SearchSession::ClearRequests() {
+    GotoRequestedFlag = false;
+    MailRequestedFlag = false;
+    StopRequestedFlag = false;
+}
+
+bool SearchSession::RequestGoto(std::size_t line) {
+    if (line >= ResultPositions.size())
+        return false;
+    const auto target = ResultGoto(CollectionValue, StoreRecords.Record(ResultPositions[line]));
+    if (!target)
+        return false;
+    GotoBookValue = target->Book;
+    GotoFindTextValue = target->FindText;
+    GotoRequestedFlag = true;
+    return true;
+}
+
+bool SearchSession::RequestMail(std::size_t line) {
+    if (line >= ResultPositions.size())
+        return false;
+    MailTextValue = ResultMailText(CollectionValue, StoreRecords.Record(ResultPositions[line]));
+    MailRequestedFlag = true;
+    return true;
+}
+
+std::optional<std::string> SearchSession::ViewPage(std::size_t line, std::string_view searchBoxText) const {
+    if (line >= ResultPositions.size())
+        return std::nullopt;
+    const std::string S = SearchPageText(searchBoxText);
+    return BuildSearchPage(ResourcePathValue, BuildViewPage(ResourcePathValue, S, CollectionValue,
+                                                            StoreRecords.Record(ResultPositions[line])));
+}
+
+std::string SearchSession::ReportPage(std::string_view searchBoxText) const {
+    const std::string S = SearchPageText(searchBoxText);
+    return BuildSearchPage(ResourcePathValue, BuildReportPage(ResourcePathValue, S, CollectionValue,
+                                                              StoreRecords, ResultPositions));
+}
+
+} // namespace mirtovan

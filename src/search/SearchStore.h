@@ -1,0 +1,57 @@
+#pragma once
+// The search's copy of every record of the open collection, kept once in its original form and once
+// upper-cased, so that every search is one pass over memory.
+
+#include "search/RecordScanner.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirtovan {
+
+// Positions in the store of the records that matched, in increasing order.
+using SearchResults = std::vector<std::size_t>;
+
+// The search's own upper case: only a..z become A..Z; every other byte, accented letters included, stays.
+char SearchUpperChar(char c);
+std::string SearchUpperCase(std::string_view text);
+
+// A book field that is not a decimal whole number (it never equals a chosen book).
+inline constexpr int NoBookNumber = 0;
+
+class SearchStore {
+public:
+    // Appends a record with its book number (NoBookNumber when its book field is not a number).
+    void Append(std::string_view record, int book);
+    void Clear();
+
+    std::size_t Size() const { return Offsets.size() - 1; }
+    bool Empty() const { return Size() == 0; }
+    // The record at a position, as appended.
+    std::string_view Record(std::size_t position) const;
+
+    // Appends to results the position of every record in which upperText occurs in the record upper-cased by
+    // SearchUpperCase, in store order; with book above 0 only records whose book number equals it. An empty
+    // text occurs nowhere.
+    void MatchRecords(std::string_view upperText, int book, SearchResults& results) const;
+
+private:
+    // Records that follow each other with the same book number, so a one-book search scans only its own.
+    struct BookRun {
+        std::size_t First;
+        std::size_t End;
+        int Book;
+    };
+
+    // Record p is Text[Offsets[p], Offsets[p + 1] - 1); a line feed, which no record of a page holds, ends
+    // it.
+    std::string Text;
+    std::string UpperText;
+    std::vector<std::size_t> Offsets{0};
+    std::vector<BookRun> Runs;
+    ByteCounts UpperCounts{};
+};
+
+} // namespace mirtovan
