@@ -1,5 +1,6 @@
 #include "ui/widgets/GradBtn.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -15,6 +16,15 @@ TGradBtn::TGradBtn(const QString& caption, QWidget* parent) : QPushButton(captio
     font.setBold(true);
     setFont(font);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void TGradBtn::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TGradBtn::paintEvent(QPaintEvent*) {

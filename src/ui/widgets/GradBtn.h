@@ -1,6 +1,7 @@
 #pragma once
 // A push button painted with a vertical gradient from silver to white, its caption in bold black Tahoma 8 pt.
-// Reachable with the Tab key. The program's dialogs use it for their buttons.
+// Reachable with the Tab key; with the focus, it clicks itself on Enter whatever the dialog's default button.
+// The program's dialogs use it for their buttons.
 
 #include <QPushButton>
 
@@ -16,6 +17,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace mirtovan

@@ -1,0 +1,311 @@
+#include "ui/commands/CommonDlg.h"
+
+#include "data/TextRoutines.h"
+#include "reading/HadithReference.h"
+#include "reading/TextMarker.h"
+#include "ui/widgets/GradBtn.h"
+#include "ui/widgets/Windows1252.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QValidator>
+
+#include <optional>
+
+namespace mirtovan {
+namespace {
+
+QString WithoutMnemonic(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// The character a key press types, as the key filters see it: Enter, Esc and Backspace as their control
+// characters, Ctrl with a letter as its control character (so the clipboard keys reach the filters). Keys
+// that type nothing (arrows, Delete, Tab, function keys, Alt combinations) give nullopt and keep their
+// usual meaning.
+std::optional<char> TypedChar(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return EnterKey;
+    case Qt::Key_Escape:
+        return EscapeKey;
+    case Qt::Key_Backspace:
+        return BackspaceKey;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+            return static_cast<char>(event.key() - Qt::Key_A + 1);
+        return std::nullopt;
+    }
+    if (event.text().size() != 1)
+        return std::nullopt;
+    return ToWindows1252(event.text()).front();
+}
+
+// Text that reaches the edit box other than key by key (pasted from the context menu, an input method)
+// must still be text the key filter would have let through, character by character.
+class KeyFilterValidator : public QValidator {
+public:
+    // mode is the dialog's own, read at each check.
+    KeyFilterValidator(const TCommonDlgMode* mode, QObject* parent) : QValidator(parent), Mode(mode) {}
+
+    State validate(QString& input, int&) const override {
+        const std::string text = ToWindows1252(input);
+        for (std::size_t typed = 0; typed < text.size(); ++typed) {
+            const std::string_view before(text.data(), typed);
+            if (mirtovan::EditBoxKeyPress(*Mode, before, text[typed]) != KeyAction::Insert)
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    const TCommonDlgMode* Mode;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, std::string_view text) {
+    auto* label = new QLabel(FromWindows1252(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(place);
+    label->adjustSize();
+    label->setAccessibleName(WithoutMnemonic(label->text()));
+    return label;
+}
+
+} // namespace
+
+TCommonDlg::TCommonDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("CommonDlg"));
+    setWindowTitle(FromWindows1252(CommonDlgInitialCaption));
+    setFixedSize(289, 94);
+    QFont dialogFont(QStringLiteral("Tahoma"));
+    dialogFont.setPointSize(8);
+    setFont(dialogFont);
+
+    LogoImage = new QLabel(this);
+    LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setGeometry(8, 7, 46, 45);
+    const QPixmap logo(QStringLiteral(":/app/about_logo.png"));
+    if (!logo.isNull()) {
+        LogoImage->setPixmap(logo);
+        LogoImage->resize(logo.size());
+    }
+    LogoImage->setAccessibleName(QStringLiteral("%1 logo").arg(FromWindows1252(AboutProductText)));
+    LogoImage->hide();
+
+    MessageLabel = MakeLabel(this, "MessageLabel", {8, 8}, CommonDlgInitialMessage);
+
+    Bevel = new QFrame(this);
+    Bevel->setObjectName(QStringLiteral("Bevel"));
+    Bevel->setGeometry(8, 53, 273, 2);
+    Bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Bevel->setAccessibleName(QStringLiteral("Separator"));
+
+    ProductLabel = MakeLabel(this, "ProductLabel", {64, 6}, AboutProductText);
+    ProductLabel->hide();
+    VersionLabel = MakeLabel(this, "VersionLabel", {64, 22}, AboutVersionText);
+    VersionLabel->hide();
+    CopyrightLabel = MakeLabel(this, "CopyrightLabel", {64, 38}, AboutCopyrightText);
+    CopyrightLabel->hide();
+
+    TextBox = new QLineEdit(this);
+    TextBox->setObjectName(QStringLiteral("EditBox"));
+    TextBox->setGeometry(8, 24, 273, 21);
+    TextBox->setMaxLength(CommonDlgInitialMaxLength);
+    TextBox->setValidator(new KeyFilterValidator(&Mode, TextBox));
+    TextBox->installEventFilter(this);
+
+    ChoiceBox = new QComboBox(this);
+    ChoiceBox->setObjectName(QStringLiteral("ComboBox"));
+    ChoiceBox->setGeometry(8, 24, 273, 21);
+    ChoiceBox->setEditable(false);
+    ChoiceBox->installEventFilter(this);
+    ChoiceBox->hide();
+
+    SetMessage(CommonDlgInitialMessage);
+
+    // Not auto-default: Enter in the edit box or list belongs to their key filters, never to a default
+    // button; a focused gradient button clicks itself on Enter.
+    OKBtn = new TGradBtn(FromWindows1252(OkCaption), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(126, 63, 75, 23);
+    OKBtn->setAutoDefault(false);
+    OKBtn->setAccessibleName(WithoutMnemonic(OKBtn->text()));
+    connect(OKBtn, &QPushButton::clicked, this, &TCommonDlg::OKBtnClick);
+
+    CloseBtn = new TGradBtn(FromWindows1252(CancelCaption), this);
+    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
+    CloseBtn->setGeometry(206, 63, 75, 23);
+    CloseBtn->setAutoDefault(false);
+    CloseBtn->setAccessibleName(WithoutMnemonic(CloseBtn->text()));
+    connect(CloseBtn, &QPushButton::clicked, this, &TCommonDlg::CloseBtnClick);
+}
+
+void TCommonDlg::SetMode(TCommonDlgMode mode) {
+    Mode = mode;
+    const CommonDlgModeLayout* layout = FindModeLayout(mode);
+    if (!layout)
+        return;
+    setWindowTitle(FromWindows1252(layout->Caption));
+    MessageLabel->setVisible(layout->MessageVisible);
+    if (!layout->Message.empty())
+        SetMessage(layout->Message);
+    TextBox->setVisible(layout->EditBoxVisible);
+    if (layout->EditMaxLength > 0)
+        TextBox->setMaxLength(layout->EditMaxLength);
+    ChoiceBox->setVisible(layout->ComboBoxVisible);
+    MessageLabel->setBuddy(layout->ComboBoxVisible ? static_cast<QWidget*>(ChoiceBox) : TextBox);
+    for (QLabel* label : {LogoImage, ProductLabel, VersionLabel, CopyrightLabel})
+        label->setVisible(layout->AboutLabelsVisible);
+    OKBtn->setVisible(layout->OkVisible);
+    CloseBtn->setText(FromWindows1252(layout->CloseCaption));
+    CloseBtn->setAccessibleName(WithoutMnemonic(CloseBtn->text()));
+    if (layout->CloseFocused)
+        CloseBtn->setFocus();
+}
+
+void TCommonDlg::SetCollection(CollectionId id) {
+    Collection = id;
+    if (IsReferenceMode(Mode) && IsCollection(id))
+        SetMessage(ReferencePrompt(id));
+}
+
+void TCommonDlg::SetDatabase(ModuleHandle handle) {
+    DatabaseHandle = handle;
+}
+
+std::string TCommonDlg::GetReference() const {
+    return Reference;
+}
+
+std::string TCommonDlg::GetMailText() const {
+    return MailText;
+}
+
+void TCommonDlg::reject() {
+    CloseBtnClick();
+}
+
+void TCommonDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (QScreen* shown = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    const CommonDlgModeLayout* layout = FindModeLayout(Mode);
+    if (layout && layout->CloseFocused)
+        CloseBtn->setFocus();
+    else if (!TextBox->isHidden())
+        TextBox->setFocus();
+    else if (!ChoiceBox->isHidden())
+        ChoiceBox->setFocus();
+}
+
+bool TCommonDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || (watched != TextBox && watched != ChoiceBox))
+        return QDialog::eventFilter(watched, event);
+    const std::optional<char> key = TypedChar(static_cast<QKeyEvent&>(*event));
+    if (!key)
+        return false;
+    return watched == TextBox ? EditBoxKeyPress(*key) : ComboBoxKeyPress(*key);
+}
+
+// Both filters return true when the key is consumed (swallowed, or it ran OK or Cancel).
+bool TCommonDlg::EditBoxKeyPress(char key) {
+    const KeyAction action = mirtovan::EditBoxKeyPress(Mode, EditText(), key);
+    RunKeyAction(action);
+    return action != KeyAction::Insert;
+}
+
+bool TCommonDlg::ComboBoxKeyPress(char key) {
+    const KeyAction action = mirtovan::ComboBoxKeyPress(Mode, key);
+    RunKeyAction(action);
+    return action != KeyAction::Insert;
+}
+
+void TCommonDlg::RunKeyAction(KeyAction action) {
+    if (action == KeyAction::Ok)
+        OKBtnClick();
+    else if (action == KeyAction::Cancel)
+        CloseBtnClick();
+}
+
+void TCommonDlg::OKBtnClick() {
+    switch (Mode) {
+    case dmSelectDatabase:
+    case dmDeleteBookmark:
+        accept();
+        return;
+    case dmTextMarker:
+        if (!TextMarkerAccepted(Collection, EditText())) {
+            StayOpen();
+            return;
+        }
+        ClosedWithOk = true;
+        accept();
+        return;
+    case dmGotoHadith:
+    case dmAddBookmark:
+    case dmEmailHadith: {
+        const std::string reference = ParseReference(Collection, EditText());
+        std::string mailText;
+        if (reference.empty() || !FindHadith(DatabaseHandle, Collection, ExtractField(reference, '|', 2),
+                                             Mode == dmEmailHadith ? &mailText : nullptr)) {
+            StayOpen();
+            return;
+        }
+        if (Mode == dmEmailHadith)
+            MailText = std::move(mailText);
+        else
+            Reference = reference;
+        accept();
+        return;
+    }
+    default: // About hides its OK button
+        return;
+    }
+}
+
+void TCommonDlg::CloseBtnClick() {
+    if (Mode == dmSelectDatabase || Mode == dmDeleteBookmark)
+        ChoiceBox->setCurrentIndex(-1);
+    Reference.clear();
+    MailText.clear();
+    ClosedWithOk = false;
+    QDialog::reject();
+}
+
+void TCommonDlg::SetMessage(std::string_view text) {
+    MessageLabel->setText(FromWindows1252(text));
+    MessageLabel->adjustSize();
+    const QString name = WithoutMnemonic(MessageLabel->text());
+    MessageLabel->setAccessibleName(name);
+    TextBox->setAccessibleName(name);
+    ChoiceBox->setAccessibleName(name);
+}
+
+// A refused answer is silent: the dialog stays open with the edit box ready for a correction.
+void TCommonDlg::StayOpen() {
+    TextBox->setFocus();
+}
+
+std::string TCommonDlg::EditText() const {
+    return ToWindows1252(TextBox->text());
+}
+
+} // namespace mirtovan
