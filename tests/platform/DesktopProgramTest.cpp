@@ -2,6 +2,7 @@
 #include "platform/MapiMail.h"
 #include "platform/ShellOpen.h"
 
+#include "support/DesktopStandIns.h"
 #include "support/MessageRecorder.h"
 #include "support/RunCommand.h"
 #include "support/ScopedEnvironmentVariable.h"
@@ -20,28 +21,9 @@ using namespace std::string_literals;
 
 namespace {
 
-// A folder on PATH holding stand-ins for the desktop's programs; each writes its arguments, NUL-separated,
-// to the file named by ARGUMENTS and exits with EXIT_CODE.
-class DesktopProgramTest : public ::testing::Test {
+// The desktop's programs replaced by stand-ins on PATH.
+class DesktopProgramTest : public ::testing::Test, protected DesktopStandIns {
 protected:
-    void SetUp() override {
-        for (const char* name : {"xdg-email", "xdg-open"})
-            Install(name,
-                    "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$ARGUMENTS.part\"\n/bin/mv \"$ARGUMENTS.part\" "
-                    "\"$ARGUMENTS\"\nexit \"${EXIT_CODE:-0}\"\n");
-    }
-    std::string Install(const std::string& name, const std::string& script) {
-        const std::string file = Folder.Write(name, script);
-        ::chmod(file.c_str(), 0755);
-        return file;
-    }
-    std::string Arguments() const { return ReadWholeFile(ArgumentsFile); }
-
-    TemporaryDirectory Folder;
-    std::string ArgumentsFile = (Folder.Path() / "arguments").string();
-    ScopedEnvironmentVariable Path{"PATH", Folder.Path().string()};
-    ScopedEnvironmentVariable ArgumentsVariable{"ARGUMENTS", ArgumentsFile};
-    ScopedEnvironmentVariable ExitCode{"EXIT_CODE", "0"};
     MessageRecorder Messages;
 };
 

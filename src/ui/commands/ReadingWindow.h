@@ -1,9 +1,11 @@
 #pragma once
-// What the commands need of the main window, and nothing more: the node the user has selected and the browser
-// that shows the page.
+// What the commands need of the main window, and nothing more: the tree's selection, the browser that shows
+// the page, redisplaying it, showing a newly opened collection, a parent for dialogs, and closing.
 
 #include <optional>
 #include <string>
+
+class QWidget;
 
 namespace mirtovan {
 
@@ -13,7 +15,18 @@ class ReadingWindow {
 public:
     // The selected node's TreeNodeTag; nullopt when no node is selected.
     virtual std::optional<std::string> SelectedNodeTag() const = 0;
+    // The selected node's position in the tree's full order; -1 when none is selected.
+    virtual int SelectedNodePosition() const = 0;
+    // Selects the node at position (the tree then shows its page after its change delay); false when there
+    // is no such node.
+    virtual bool SelectNode(int position) = 0;
+    // Shows the selected node's page again (the tree's change handler).
+    virtual void RedisplaySelectedNode() = 0;
+    // The reading state now holds another collection: caption and tree follow it.
+    virtual void ShowOpenedCollection() = 0;
     virtual WebBrowser& PageBrowser() = 0;
+    virtual QWidget& DialogParent() = 0;
+    virtual void CloseWindow() = 0;
 
 protected:
     ~ReadingWindow() = default;

@@ -9,7 +9,15 @@
 #include "ui/browser/DocHostUIHandler.h"
 #include "ui/browser/InformationDlg.h"
 #include "ui/browser/WebBrowser.h"
+#include "ui/commands/BookmarkCommands.h"
+#include "ui/commands/CollectionCommands.h"
+#include "ui/commands/CommandErrors.h"
+#include "ui/commands/ExportCommands.h"
+#include "ui/commands/GotoCommands.h"
+#include "ui/commands/HelpCommands.h"
 #include "ui/commands/InformationCommands.h"
+#include "ui/commands/MailCommands.h"
+#include "ui/commands/MarkerCommands.h"
 #include "ui/commands/PrintCommands.h"
 #include "ui/main/BookTree.h"
 #include "ui/widgets/CaptionMark.h"
@@ -186,17 +194,21 @@ void TMainForm::CreateMenus() {
     DeleteBookmarks =
         AddItem(bookmarks, "DeleteBookmarks", "&Delete Bookmarks...", QKeySequence(Qt::CTRL | Qt::Key_D));
     DeleteBookmarks->setEnabled(false);
-    addSeparator(bookmarks, "N3")->setVisible(false);
+    BookmarkSeparator = addSeparator(bookmarks, "N3");
+    BookmarkSeparator->setVisible(false);
     for (int i = 0; i <= 9; ++i) {
         const std::string name = "B" + std::to_string(i);
         const std::string caption = "B&" + std::to_string(i) + " :";
-        AddItem(bookmarks, name.c_str(), caption.c_str(), {}, 10)->setVisible(false);
+        BookmarkItems.push_back(AddItem(bookmarks, name.c_str(), caption.c_str(), {}, 10));
     }
     for (int i = 0; i <= 9; ++i) {
         const std::string name = "C" + std::to_string(i) + "1";
         const std::string caption = "C&" + std::to_string(i);
-        AddItem(bookmarks, name.c_str(), caption.c_str(), {}, i == 9 ? 12 : 10)->setVisible(false);
+        BookmarkItems.push_back(AddItem(bookmarks, name.c_str(), caption.c_str(), {}, i == 9 ? 12 : 10));
     }
+
+    for (QAction* item : BookmarkItems)
+        item->setVisible(false);
 
     QMenu* options = addMenu("miOptions", "&Options");
     miHomePage = AddItem(options, "miHomePage", "&Home Page...", QKeySequence(Qt::Key_F5), 3);
@@ -220,9 +232,23 @@ void TMainForm::CreateMenus() {
     miAbout = AddItem(help, "miAbout", "&About...");
 }
 
+void TMainForm::Wire(QAction* item, std::function<void()> command) {
+    connect(item, &QAction::triggered, this, [command = std::move(command)] { RunCommand(command); });
+}
+
 void TMainForm::WireCommands() {
-    Printing = std::make_unique<PrintCommands>(static_cast<ReadingWindow&>(*this));
-    Information = std::make_unique<InformationCommands>(Reading, static_cast<ReadingWindow&>(*this));
+    ReadingWindow& window = *this;
+    Printing = std::make_unique<PrintCommands>(window);
+    Information = std::make_unique<InformationCommands>(Reading, window);
+    GotoHadith = std::make_unique<GotoCommands>(Reading, window);
+    Bookmarks =
+        std::make_unique<BookmarkCommands>(Reading, RegData, window, *GotoHadith,
+                                           BookmarkMenu{BookmarkSeparator, DeleteBookmarks, BookmarkItems});
+    Collections = std::make_unique<CollectionCommands>(Reading, window, *Bookmarks);
+    Marker = std::make_unique<MarkerCommands>(Reading, window);
+    Export = std::make_unique<ExportCommands>(Reading, window);
+    Mail = std::make_unique<MailCommands>(Reading, window);
+    Help = std::make_unique<HelpCommands>(Reading, window);
 
     // The tool buttons and the menu items that run the same command.
     const std::pair<SkinnedButton*, QAction*> pairs[] = {
@@ -233,13 +259,30 @@ void TMainForm::WireCommands() {
     for (const auto& [button, item] : pairs)
         ShareCommand(*button, *item);
 
-    connect(miHomePage, &QAction::triggered, TreeView, &BookTree::SelectHome);
-    connect(miPreviousChapter, &QAction::triggered, TreeView, &BookTree::SelectPrevious);
-    connect(miNextChapter, &QAction::triggered, TreeView, &BookTree::SelectNext);
-    connect(miChapterListings, &QAction::triggered, this, &TMainForm::miChapterListingsClick);
-    connect(miInformation, &QAction::triggered, this, [this] { Information->InfoBtnClick(); });
-    connect(miPrint, &QAction::triggered, this, [this] { Printing->PrintBtnClick(); });
-    // The other commands are wired as they are built.
+    Wire(miHomePage, [this] { TreeView->SelectHome(); });
+    Wire(miPreviousChapter, [this] { TreeView->SelectPrevious(); });
+    Wire(miNextChapter, [this] { TreeView->SelectNext(); });
+    Wire(miChapterListings, [this] { miChapterListingsClick(); });
+    Wire(miInformation, [this] { Information->InfoBtnClick(); });
+    Wire(miPrint, [this] { Printing->PrintBtnClick(); });
+    Wire(miExport, [this] { Export->miExportClick(); });
+    Wire(miExit, [this] { Help->miExitClick(); });
+    Wire(miGotoHadith, [this] { GotoHadith->GotoBtnClick(); });
+    Wire(AddNewBookmark, [this] { Bookmarks->AddNewBookmarkClick(); });
+    Wire(DeleteBookmarks, [this] { Bookmarks->DeleteBookmarksClick(); });
+    for (QAction* item : BookmarkItems)
+        Wire(item, [this, item] { Bookmarks->GotoBookmark(*item); });
+    Wire(miSelectPlugIn, [this] { Collections->miSelectPlugInClick(); });
+    Wire(miTextMarker, [this] { Marker->miTextMarkerClick(); });
+    Wire(miEmailHadith, [this] { Mail->miEmailHadithClick(); });
+    Wire(miApplicationHelp, [this] { Help->HelpBtnClick(); });
+    Wire(miCheckForUpdates, [this] { Help->miCheckForUpdatesClick(); });
+    Wire(miAbout, [this] { Help->miAboutClick(); });
+    // Search (miFind) is wired with the search dialog.
+}
+
+GotoCommands& TMainForm::Goto() {
+    return *GotoHadith;
 }
 
 void TMainForm::SetInformationDialog(TInformationDlg* dialog) {
@@ -258,9 +301,9 @@ void TMainForm::FormCreate() {
         RegData.SetActive(false);
         FindInstalledCollections(Reading, path);
         OpenCollection(Reading, FirstAvailableCollection(Reading));
-        if (const CollectionInfo* info = FindCollection(Reading.Collection))
-            setWindowTitle(FromWindows1252(info->WindowCaption));
-        // The collection's bookmarks are loaded here (RefreshBookmarks) once bookmarks exist.
+        if (IsCollection(Reading.Collection))
+            setWindowTitle(FromWindows1252(FindCollection(Reading.Collection)->WindowCaption));
+        Bookmarks->RefreshBookmarks(true);
         HostHandler = std::make_shared<TDocHostUIHandler>();
         Reading.ShowLoadingNotice = true;
         TreeView->BuildTree(Reading.Collection, false);
@@ -286,8 +329,37 @@ std::optional<std::string> TMainForm::SelectedNodeTag() const {
     return TreeView->SelectedTag();
 }
 
+int TMainForm::SelectedNodePosition() const {
+    return TreeView->SelectedPosition();
+}
+
+bool TMainForm::SelectNode(int position) {
+    if (!TreeView->NodeAt(position))
+        return false;
+    TreeView->SelectNode(position);
+    return true;
+}
+
+void TMainForm::RedisplaySelectedNode() {
+    TreeViewChange();
+}
+
+void TMainForm::ShowOpenedCollection() {
+    if (IsCollection(Reading.Collection))
+        setWindowTitle(FromWindows1252(FindCollection(Reading.Collection)->WindowCaption));
+    TreeView->BuildTree(Reading.Collection, true);
+}
+
 WebBrowser& TMainForm::PageBrowser() {
     return *Browser;
+}
+
+QWidget& TMainForm::DialogParent() {
+    return *this;
+}
+
+void TMainForm::CloseWindow() {
+    close();
 }
 
 void TMainForm::miChapterListingsClick() {

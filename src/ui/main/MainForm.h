@@ -10,9 +10,11 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -20,8 +22,15 @@ class QMenu;
 namespace mirtovan {
 
 class BookTree;
+class BookmarkCommands;
 class CaptionMark;
+class CollectionCommands;
+class ExportCommands;
+class GotoCommands;
+class HelpCommands;
 class InformationCommands;
+class MailCommands;
+class MarkerCommands;
 class PanelSplitter;
 class PrintCommands;
 class SkinnedButton;
@@ -40,6 +49,8 @@ public:
 
     // The information view, created by start-up right after this window.
     void SetInformationDialog(TInformationDlg* dialog);
+    // The goto routine, which the search's results also use.
+    GotoCommands& Goto();
 
     // The splitter's check: the tree stays between MinimumTreeWidth and MaximumTreeWidth wide.
     bool SplitterCanResize(int newWidth) const;
@@ -61,9 +72,18 @@ private:
     void FormCreate();
     void FormDestroy();
 
+    // Connects the item's command, which reports its errors instead of passing them on.
+    void Wire(QAction* item, std::function<void()> command);
+
     // ReadingWindow
     std::optional<std::string> SelectedNodeTag() const override;
+    int SelectedNodePosition() const override;
+    bool SelectNode(int position) override;
+    void RedisplaySelectedNode() override;
+    void ShowOpenedCollection() override;
     WebBrowser& PageBrowser() override;
+    QWidget& DialogParent() override;
+    void CloseWindow() override;
 
     // Event handlers.
     void TreeViewChange();
@@ -112,10 +132,19 @@ private:
     QAction* miApplicationHelp;
     QAction* miCheckForUpdates;
     QAction* miAbout;
+    QAction* BookmarkSeparator;          // "N3"
+    std::vector<QAction*> BookmarkItems; // "B0".."B9", "C01".."C91"
 
     // Commands.
     std::unique_ptr<PrintCommands> Printing;
     std::unique_ptr<InformationCommands> Information;
+    std::unique_ptr<GotoCommands> GotoHadith;
+    std::unique_ptr<BookmarkCommands> Bookmarks;
+    std::unique_ptr<CollectionCommands> Collections;
+    std::unique_ptr<MarkerCommands> Marker;
+    std::unique_ptr<ExportCommands> Export;
+    std::unique_ptr<MailCommands> Mail;
+    std::unique_ptr<HelpCommands> Help;
 };
 
 } // namespace mirtovan

@@ -1,0 +1,29 @@
+#pragma once
+// Select Plug-In Database (tool button, F11): switches the reader to another installed collection.
+
+#include <functional>
+
+namespace mirtovan {
+
+class BookmarkCommands;
+class ReadingWindow;
+struct ReadingState;
+
+class CollectionCommands {
+public:
+    CollectionCommands(ReadingState& state, ReadingWindow& window, BookmarkCommands& bookmarks)
+        : State(state), Window(window), Bookmarks(bookmarks) {}
+
+    // Called when the collection changes, so the search forgets the old collection's text and results.
+    void SetResetSearch(std::function<void()> resetSearch) { ResetSearch = std::move(resetSearch); }
+
+    void miSelectPlugInClick();
+
+private:
+    ReadingState& State;
+    ReadingWindow& Window;
+    BookmarkCommands& Bookmarks;
+    std::function<void()> ResetSearch;
+};
+
+} // namespace mirtovan

@@ -1,0 +1,25 @@
+#include "ui/commands/MailCommands.h"
+
+#include "reading/CommonDlgMode.h"
+#include "reading/HadithMail.h"
+#include "reading/ReadingState.h"
+#include "ui/commands/CommonDlg.h"
+#include "ui/commands/ReadingWindow.h"
+#include "ui/widgets/ModalDialog.h"
+
+namespace mirtovan {
+
+void MailCommands::miEmailHadithClick() {
+    std::string mailText;
+    {
+        TCommonDlg dialog(&Window.DialogParent());
+        dialog.SetMode(dmEmailHadith);
+        dialog.SetCollection(State.Collection);
+        dialog.SetDatabase(State.Library());
+        ExecModal(dialog);
+        mailText = dialog.GetMailText();
+    }
+    SendHadithMail(mailText);
+}
+
+} // namespace mirtovan

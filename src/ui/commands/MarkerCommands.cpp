@@ -1,0 +1,37 @@
+#include "ui/commands/MarkerCommands.h"
+
+#include "data/TextRoutines.h"
+#include "reading/CommonDlgMode.h"
+#include "reading/NavigationTree.h"
+#include "reading/ReadingState.h"
+#include "reading/TextMarker.h"
+#include "ui/commands/CommonDlg.h"
+#include "ui/commands/ReadingWindow.h"
+#include "ui/widgets/ModalDialog.h"
+#include "ui/widgets/Windows1252.h"
+
+#include <QLineEdit>
+
+namespace mirtovan {
+
+void MarkerCommands::miTextMarkerClick() {
+    std::optional<std::string> changed;
+    {
+        TCommonDlg dialog(&Window.DialogParent());
+        dialog.SetMode(dmTextMarker);
+        dialog.SetCollection(State.Collection);
+        dialog.EditBox().setText(FromWindows1252(State.MarkerText));
+        ExecModal(dialog);
+        changed =
+            ChangedMarker(State.MarkerText, ToWindows1252(dialog.EditBox().text()), dialog.ClosedByOk());
+    }
+    if (!changed)
+        return;
+    State.MarkerText = *changed;
+    // Only a book's page shows the marker; the home and collection pages take it from the next book shown.
+    const std::optional<std::string> tag = Window.SelectedNodeTag();
+    if (tag && *tag != HomeTag && ExtractField(*tag, '~', 2) != "0")
+        Window.RedisplaySelectedNode();
+}
+
+} // namespace mirtovan

@@ -1,0 +1,385 @@
+// The commands driven end to end through the real main window, with the multi-purpose dialog answered through
+// the modal-dialog seam and the desktop's programs replaced by stand-ins.
+
+#include "ui/main/ReaderInstall.h"
+
+#include "data/BookTitles.h"
+#include "platform/registry/RegistryHive.h"
+#include "reading/Bookmarks.h"
+#include "reading/HadithMail.h"
+#include "reading/HadithReference.h"
+#include "reading/NavigationTree.h"
+#include "support/DesktopStandIns.h"
+#include "ui/commands/CommonDlg.h"
+#include "ui/commands/GotoCommands.h"
+#include "ui/widgets/ModalDialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <fstream>
+#include <functional>
+
+namespace mirtovan {
+namespace {
+
+using namespace std::string_literals;
+using testing::DesktopStandIns;
+using testing::ReaderInstall;
+using testing::TemporaryDirectory;
+
+class Commands : public ReaderInstall {
+protected:
+    TMainForm& OpenQuick() {
+        TMainForm& form = Open();
+        form.Goto().PauseMs = 0;
+        return form;
+    }
+
+    // Answers every multi-purpose dialog: fill sets it up as the user would, then OK (or Cancel) is pressed.
+    // The dialogs opened are counted.
+    ScopedModalAnswer Answer(std::function<void(TCommonDlg&)> fill, bool ok = true) {
+        return ScopedModalAnswer([this, fill = std::move(fill), ok](QDialog& opened) {
+            ++DialogsShown;
+            auto& dialog = dynamic_cast<TCommonDlg&>(opened);
+            fill(dialog);
+            dialog.findChild<QPushButton*>(ok ? "OKBtn" : "CloseBtn")->click();
+            return dialog.result();
+        });
+    }
+    ScopedModalAnswer Type(const QString& text, bool ok = true) {
+        return Answer([text](TCommonDlg& dialog) { dialog.EditBox().setText(text); }, ok);
+    }
+
+    std::string StoredBookmark(CollectionId collection, int slot) const {
+        const std::string key =
+            std::string(ProductKey) + std::string(FindCollection(collection)->BookmarkSubKey) + "\\";
+        return RegistryHive(TRootKey::HKeyLocalMachine, RegistryFolder.Path().string())
+            .ReadValue(key, BookmarkValueName(slot));
+    }
+    void StoreBookmarks(CollectionId collection, const std::vector<std::string>& keys) const {
+        TAMReg settings{std::string(ProductKey)};
+        settings.SetSubKey(std::string(FindCollection(collection)->BookmarkSubKey));
+        settings.SetActive(true);
+        for (std::size_t slot = 0; slot < keys.size(); ++slot)
+            settings.WriteValue(BookmarkValueName(static_cast<int>(slot) + 1), keys[slot]);
+        settings.SetActive(false);
+    }
+
+    QStringList VisibleBookmarkCaptions() const {
+        QStringList captions;
+        for (const QAction* item : Form->findChild<QMenu*>("Bookmarks")->actions())
+            if (item->isVisible() &&
+                QRegularExpression("^(B\\d|C\\d1)$").match(item->objectName()).hasMatch())
+                captions << item->text();
+        return captions;
+    }
+
+    bool WaitForPage() {
+        QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+        return WaitForLoad(loads);
+    }
+
+    int DialogsShown = 0;
+};
+
+TEST_F(Commands, GotoSelectsTheBookAndMakesTheHadithsKeyThePagesSelection) {
+    InstallExtras();
+    OpenQuick();
+    ASSERT_TRUE(WaitForPage()) << "the home page";
+    const auto answer = Type("3:1");
+    QSignalSpy calls(&Browser(), &WebBrowser::DocumentCall);
+    Item("miGotoHadith").trigger();
+    EXPECT_EQ(Tree().SelectedPosition(), BookNodePosition(3));
+    EXPECT_EQ(SelectedText(Browser()), QStringLiteral("003 : 001"));
+    EXPECT_TRUE(Form->State().ShowLoadingNotice) << "the loading notice is back on";
+    QStringList sequence;
+    for (const QList<QVariant>& call : calls)
+        sequence << call.at(0).toString();
+    EXPECT_EQ(sequence.count(QStringLiteral("WriteDocument")), 1);
+    EXPECT_EQ(sequence.count(QStringLiteral("SetBodyInnerHtml")), 0) << "no loading notice during a goto";
+
+    // The same book again: the page is not written again, the key is selected again.
+    RunScriptAndWait(Browser(), QStringLiteral("window.getSelection().removeAllRanges()"));
+    calls.clear();
+    Button("GotoBtn").click();
+    EXPECT_EQ(SelectedText(Browser()), QStringLiteral("003 : 001"));
+    for (const QList<QVariant>& call : calls)
+        EXPECT_NE(call.at(0).toString(), QStringLiteral("WriteDocument"));
+    EXPECT_EQ(DialogsShown, 2);
+}
+
+TEST_F(Commands, GotoCancelledOrRefusedChangesNothing) {
+    InstallExtras();
+    OpenQuick();
+    {
+        const auto cancel = Type("1:2", false);
+        Item("miGotoHadith").trigger();
+    }
+    {
+        // A hadith that does not exist keeps the dialog open; the user then cancels.
+        const auto refused = Answer(
+            [](TCommonDlg& dialog) {
+                dialog.EditBox().setText("1:9");
+                dialog.findChild<QPushButton*>("OKBtn")->click();
+                EXPECT_TRUE(dialog.GetReference().empty());
+            },
+            false);
+        Item("miGotoHadith").trigger();
+    }
+    EXPECT_EQ(Tree().SelectedPosition(), 0);
+    EXPECT_TRUE(Messages.Take().empty());
+}
+
+TEST_F(Commands, BookmarksAreAddedFollowedDeletedAndKeptPerCollectionAcrossRestarts) {
+    InstallFiqh();
+    InstallExtras();
+    StoreBookmarks(Extras, {"", "003 : 001", "001 : 002"});
+    OpenQuick();
+    EXPECT_TRUE(VisibleBookmarkCaptions().isEmpty()) << "Fiqh-us-Sunnah opens first, without bookmarks";
+    EXPECT_FALSE(Item("DeleteBookmarks").isEnabled());
+    EXPECT_FALSE(Item("N3").isVisible());
+    {
+        const auto add = Type("1:001");
+        Item("AddNewBookmark").trigger();
+    }
+    EXPECT_EQ(VisibleBookmarkCaptions(), QStringList{"Book 001 ... Hadith  001"});
+    EXPECT_TRUE(Item("DeleteBookmarks").isEnabled());
+    EXPECT_TRUE(Item("N3").isVisible());
+    EXPECT_EQ(StoredBookmark(FiqhUsSunnah, 1), "001 : 001");
+
+    {
+        const auto duplicate = Type("1 : 001");
+        Item("AddNewBookmark").trigger();
+    }
+    const auto shown = Messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::make_pair(MessageIcon::Information,
+                                       "Unable to add bookmark. Bookmark is already present."s));
+
+    // Another collection shows its own bookmarks, gaps closed up.
+    {
+        const auto choose = Answer([](TCommonDlg& dialog) { dialog.ComboBox().setCurrentText("Extras"); });
+        Item("miSelectPlugIn").trigger();
+    }
+    EXPECT_EQ(VisibleBookmarkCaptions(),
+              (QStringList{"Book 003 ... Hadith  001", "Book 001 ... Hadith  002"}));
+
+    // Following a bookmark goes to its hadith.
+    Form->findChild<QAction*>("B1")->trigger();
+    EXPECT_EQ(Tree().SelectedPosition(), BookNodePosition(1));
+    EXPECT_EQ(SelectedText(Browser()), QStringLiteral("001 : 002"));
+
+    // Deleting the first rewrites all twenty values.
+    {
+        const auto pick = Answer([](TCommonDlg& dialog) {
+            EXPECT_EQ(dialog.ComboBox().count(), 2);
+            EXPECT_EQ(dialog.ComboBox().itemText(0), QStringLiteral("Book 003 ... Hadith  001"));
+            dialog.ComboBox().setCurrentIndex(0);
+        });
+        Item("DeleteBookmarks").trigger();
+    }
+    EXPECT_EQ(VisibleBookmarkCaptions(), QStringList{"Book 001 ... Hadith  002"});
+    EXPECT_EQ(StoredBookmark(Extras, 1), "001 : 002");
+    for (int slot = 2; slot <= MaximumBookmarks; ++slot)
+        EXPECT_EQ(StoredBookmark(Extras, slot), "") << slot;
+
+    // A new window reads them back: Fiqh-us-Sunnah's first, then Extras' after a switch.
+    Form.reset();
+    OpenQuick();
+    EXPECT_EQ(VisibleBookmarkCaptions(), QStringList{"Book 001 ... Hadith  001"});
+    {
+        const auto choose = Answer([](TCommonDlg& dialog) { dialog.ComboBox().setCurrentText("Extras"); });
+        Button("PluginBtn").click();
+    }
+    EXPECT_EQ(VisibleBookmarkCaptions(), QStringList{"Book 001 ... Hadith  002"});
+    EXPECT_TRUE(Messages.Take().empty());
+}
+
+TEST_F(Commands, TheTwentyFirstBookmarkIsRefused) {
+    InstallExtras();
+    std::vector<std::string> twenty;
+    for (int i = 1; i <= MaximumBookmarks; ++i)
+        twenty.push_back("001 : " + std::to_string(100 + i));
+    StoreBookmarks(Extras, twenty);
+    OpenQuick();
+    EXPECT_EQ(VisibleBookmarkCaptions().size(), MaximumBookmarks);
+    const auto add = Type("1:1");
+    Item("AddNewBookmark").trigger();
+    const auto shown = Messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::make_pair(MessageIcon::Information,
+                                       "Unable to add bookmark. A maximum of 20 bookmarks are allowed."s));
+    EXPECT_EQ(StoredBookmark(Extras, 1), "001 : 101");
+}
+
+TEST_F(Commands, AFailedBookmarkWriteIsReportedAndChangesNothing) {
+    InstallExtras();
+    OpenQuick();
+    const std::filesystem::path hive = RegistryFolder.Path() / "HKEY_LOCAL_MACHINE.ini";
+    std::ofstream(hive, std::ios::app) << "this line has no equals sign\n";
+    const std::string before = testing::ReadWholeFile(hive.string());
+    const auto add = Type("1:1");
+    Item("AddNewBookmark").trigger();
+    const auto shown = Messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, MessageIcon::Error);
+    EXPECT_NE(shown[0].second.find("HKEY_LOCAL_MACHINE.ini"), std::string::npos) << shown[0].second;
+    EXPECT_TRUE(Form->State().BookmarkList.empty());
+    EXPECT_TRUE(VisibleBookmarkCaptions().isEmpty());
+    EXPECT_EQ(testing::ReadWholeFile(hive.string()), before);
+    EXPECT_TRUE(Form->isVisible()) << "the program goes on";
+}
+
+TEST_F(Commands, SwitchingCollectionFollowsWithCaptionTreeAndTheExtrasMarkerRule) {
+    InstallFiqh();
+    InstallExtras();
+    OpenQuick();
+    Form->State().MarkerText = "COLOR";
+    {
+        const auto choose = Answer([](TCommonDlg& dialog) {
+            QStringList names;
+            for (int i = 0; i < dialog.ComboBox().count(); ++i)
+                names << dialog.ComboBox().itemText(i);
+            EXPECT_EQ(names, (QStringList{"Fiqh-us-Sunnah", "Extras"}));
+            EXPECT_EQ(dialog.ComboBox().currentText(), QStringLiteral("Fiqh-us-Sunnah"));
+            dialog.ComboBox().setCurrentText("Extras");
+        });
+        Item("miSelectPlugIn").trigger();
+    }
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Mirtovan - Extras"));
+    EXPECT_EQ(Form->State().Collection, Extras);
+    EXPECT_EQ(Tree().NodeCount(), 5);
+    EXPECT_EQ(Tree().SelectedPosition(), 1) << "the collection node is selected";
+    EXPECT_EQ(Form->State().MarkerText, "") << "Extras refuses COLOR";
+
+    // Choosing the open collection again, or cancelling, changes nothing.
+    Form->State().MarkerText = "COLORS";
+    {
+        const auto same = Answer([](TCommonDlg&) {});
+        Item("miSelectPlugIn").trigger();
+        const auto cancel = Answer([](TCommonDlg&) {}, false);
+        Item("miSelectPlugIn").trigger();
+    }
+    EXPECT_EQ(Form->State().Collection, Extras);
+    EXPECT_EQ(Form->State().MarkerText, "COLORS");
+}
+
+TEST_F(Commands, MarkerRedrawsTheShownBookOnlyWhenItChanges) {
+    InstallExtras();
+    OpenQuick();
+    ASSERT_TRUE(WaitForPage());
+    QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+    Tree().SelectNode(BookNodePosition(1));
+    ASSERT_TRUE(WaitForLoad(loads));
+    {
+        const auto mark = Type(" bold ");
+        loads.clear();
+        Item("miTextMarker").trigger();
+        ASSERT_TRUE(WaitForLoad(loads));
+    }
+    EXPECT_EQ(Form->State().MarkerText, "BOLD");
+    EXPECT_NE(Browser().DocumentText().find("<b><font color=\"red\">BOLD</b></font>"), std::string::npos);
+    EXPECT_EQ(RunScript(Browser(), QStringLiteral("document.querySelector('font[color=red]').innerText")),
+              QStringLiteral("BOLD"));
+
+    QSignalSpy calls(&Browser(), &WebBrowser::DocumentCall);
+    {
+        const auto same = Type("Bold");
+        Item("miTextMarker").trigger();
+        const auto cancel = Type("other", false);
+        Item("miTextMarker").trigger();
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(calls.count(), 0) << "an unchanged or cancelled marker draws nothing";
+    EXPECT_EQ(Form->State().MarkerText, "BOLD");
+}
+
+TEST_F(Commands, ExportWritesTheBookToThePrivateFileAndOpensIt) {
+    InstallExtras();
+    DesktopStandIns desktop;
+    TemporaryDirectory runtime;
+    const testing::ScopedEnvironmentVariable runtimeDir("XDG_RUNTIME_DIR", runtime.Path().string());
+    // A link planted where the export goes must be replaced, not written through.
+    const std::string victim = runtime.Write("victim.txt", "keep me");
+    std::filesystem::create_directory(runtime.Path() / "mirtovan");
+    std::filesystem::permissions(runtime.Path() / "mirtovan", std::filesystem::perms::owner_all);
+    std::filesystem::create_symlink(victim, runtime.Path() / "mirtovan" / "Untitled.txt");
+
+    OpenQuick();
+    Tree().SelectNode(BookNodePosition(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Item("miExport").isEnabled(); }));
+    Item("miExport").trigger();
+    const std::string file = (runtime.Path() / "mirtovan" / "Untitled.txt").string();
+    EXPECT_EQ(desktop.AwaitArguments(), file + '\0');
+    EXPECT_EQ(testing::ReadWholeFile(victim), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    const std::string text = testing::ReadWholeFile(file);
+    EXPECT_EQ(text.substr(0, 68), std::string(66, '*') + "\r\n");
+    EXPECT_NE(text.find("Mirtovan : Extras.\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Hadith Number 001 : The Authority Of Abu Huraira\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Total Hadiths : 2.\r\nGenerated By : Mirtovan Version 1.0\r\nDate : "),
+              std::string::npos);
+    EXPECT_TRUE(Messages.Take().empty());
+}
+
+TEST_F(Commands, EmailHandsTheHadithToTheComposerOrReportsThatThereIsNone) {
+    InstallExtras();
+    DesktopStandIns desktop;
+    OpenQuick();
+    {
+        const auto mail = Type("1:1");
+        Item("miEmailHadith").trigger();
+    }
+    std::string expectedMail;
+    ASSERT_TRUE(FindHadith(Form->State().Library(), Extras, "001 : 001", &expectedMail));
+    const MailMessage expected = HadithMailMessage(expectedMail);
+    EXPECT_EQ(expected.Subject, "Mirtovan : Extras.");
+    EXPECT_EQ(desktop.Arguments(),
+              "--utf8\0--subject\0"s + expected.Subject + '\0' + "--body\0"s + expected.Body + '\0');
+    EXPECT_NE(expected.Body.find("The Authority Of Abu Huraira : First &amp; <b>bold</b> text."),
+              std::string::npos)
+        << expected.Body;
+    EXPECT_TRUE(Messages.Take().empty());
+
+    desktop.Path.Set(TemporaryDirectory().Path().string());
+    {
+        const auto mail = Type("1:2");
+        Item("miEmailHadith").trigger();
+    }
+    const auto shown = Messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::make_pair(MessageIcon::Error, "Unable to send hadith email. Ref (-1)."s));
+}
+
+TEST_F(Commands, HelpAndWebOpenThroughTheDesktopAndExitClosesTheWindow) {
+    InstallExtras();
+    DesktopStandIns desktop;
+    OpenQuick();
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_F1);
+    EXPECT_EQ(desktop.AwaitArguments(), ApplicationPath() + "Help.html" + '\0');
+    std::filesystem::remove(desktop.ArgumentsFile);
+    Item("miCheckForUpdates").trigger();
+    EXPECT_EQ(desktop.AwaitArguments(), "https://www.velkarin.example/\0"s);
+    Item("miExit").trigger();
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(Commands, AboutShowsTheBoxWithItsOneButton) {
+    OpenQuick();
+    const auto about = Answer([](TCommonDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About"));
+        EXPECT_FALSE(dialog.findChild<QPushButton*>("OKBtn")->isVisibleTo(&dialog));
+    });
+    Item("miAbout").trigger();
+    EXPECT_EQ(DialogsShown, 1);
+}
+
+} // namespace
+} // namespace mirtovan
