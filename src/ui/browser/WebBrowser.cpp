@@ -49,8 +49,9 @@ protected:
     }
 };
 
-// A JavaScript string literal holding text, every character outside plain letters and digits escaped.
-QString ScriptString(const QString& text) {
+} // namespace
+
+QString WebBrowser::ScriptString(const QString& text) {
     QString literal;
     literal.reserve(text.size() * 2 + 2);
     literal += QLatin1Char('"');
@@ -66,8 +67,6 @@ QString ScriptString(const QString& text) {
     return literal;
 }
 
-} // namespace
-
 WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), DocumentNumber(ReaderDocuments().Add({})) {
     auto* page = new ReaderPage(ReaderProfile(), this);
     setPage(page);
@@ -78,12 +77,18 @@ WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), DocumentNumber
             break;
         case QWebEngineLoadingInfo::LoadSucceededStatus:
         case QWebEngineLoadingInfo::LoadFailedStatus:
+            setZoomFactor(ZoomPercent / 100.0); // the engine may reset it for a new document
             emit NavigateComplete();
             break;
         case QWebEngineLoadingInfo::LoadStoppedStatus:
             break;
         }
     });
+}
+
+void WebBrowser::SetZoomPercent(int percent) {
+    ZoomPercent = percent;
+    setZoomFactor(percent / 100.0);
 }
 
 WebBrowser::~WebBrowser() {
@@ -137,10 +142,13 @@ bool WebBrowser::Print(QPrinter& printer) {
         printed = success;
         loop.quit();
     });
+    // The reader's zoom is for the screen: paper keeps the page's own scale.
+    setZoomFactor(1.0);
     print(&printer);
     if (!finished)
         loop.exec();
     disconnect(connection);
+    setZoomFactor(ZoomPercent / 100.0);
     return printed;
 }
 

@@ -42,6 +42,13 @@ public:
     // Attaches the host's handler to the current document (until the next load starts); nullptr for none.
     void SetUIHandler(std::shared_ptr<const TDocHostUIHandler> handler);
 
+    // The page's magnification on screen, kept across documents; printing uses the page's own scale.
+    void SetZoomPercent(int percent);
+    int ZoomPercentage() const { return ZoomPercent; }
+
+    // A JavaScript string literal holding text, every character outside plain letters and digits escaped.
+    static QString ScriptString(const QString& text);
+
     // Prints the shown document on the printer and returns when printing is done.
     bool Print(QPrinter& printer);
 
@@ -63,6 +70,7 @@ protected:
 private:
     const std::uint64_t DocumentNumber;
     std::shared_ptr<const TDocHostUIHandler> UIHandler;
+    int ZoomPercent = 100;
 };
 
 } // namespace mirtovan

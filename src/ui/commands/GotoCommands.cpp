@@ -13,8 +13,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QTimer>
 
 #include <chrono>
@@ -29,7 +27,6 @@ constexpr int PageWaitLimitMs = 30000;
 // Finds text from the top of the document the way a user's search would, so the match becomes the page's
 // real selection, and scrolls it into view. Nothing is selected when the text does not occur.
 QString FindAndSelectScript(const QString& text) {
-    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
     return QStringLiteral("(function(text) {"
                           "  window.scrollTo(0, 0);"
                           "  const selection = window.getSelection();"
@@ -44,8 +41,8 @@ QString FindAndSelectScript(const QString& text) {
                           "  const node = selection.getRangeAt(0).startContainer;"
                           "  (node.nodeType === 1 ? node : node.parentElement).scrollIntoView();"
                           "  return true;"
-                          "})(%1[0])")
-        .arg(quoted);
+                          "})(%1)")
+        .arg(WebBrowser::ScriptString(text));
 }
 
 } // namespace

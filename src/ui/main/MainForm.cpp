@@ -12,6 +12,7 @@
 #include "ui/commands/BookmarkCommands.h"
 #include "ui/commands/CollectionCommands.h"
 #include "ui/commands/CommandErrors.h"
+#include "ui/commands/CopyCommands.h"
 #include "ui/commands/ExportCommands.h"
 #include "ui/commands/GotoCommands.h"
 #include "ui/commands/HelpCommands.h"
@@ -19,6 +20,7 @@
 #include "ui/commands/MailCommands.h"
 #include "ui/commands/MarkerCommands.h"
 #include "ui/commands/PrintCommands.h"
+#include "ui/commands/ZoomCommands.h"
 #include "ui/main/BookTree.h"
 #include "ui/widgets/CaptionMark.h"
 #include "ui/widgets/MenuPainter.h"
@@ -187,6 +189,11 @@ void TMainForm::CreateMenus() {
     miChapterListings = AddItem(view, "miChapterListings", "&Book/Chapter Listings");
     miChapterListings->setCheckable(true);
     miChapterListings->setChecked(true);
+    addSeparator(view, "ZoomSeparator");
+    miZoomIn = AddItem(view, "miZoomIn", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    miZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    miZoomOut = AddItem(view, "miZoomOut", "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    miActualSize = AddItem(view, "miActualSize", "&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0));
 
     QMenu* bookmarks = addMenu("Bookmarks", "&Bookmarks");
     AddNewBookmark =
@@ -217,6 +224,8 @@ void TMainForm::CreateMenus() {
         AddItem(options, "miPreviousChapter", "&Previous Book/Chapter...", QKeySequence(Qt::Key_F7), 4);
     addSeparator(options, "N5");
     miEmailHadith = AddItem(options, "miEmailHadith", "&Email Hadith...", QKeySequence(Qt::Key_F8));
+    miCopyHadith =
+        AddItem(options, "miCopyHadith", "&Copy Hadith...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     addSeparator(options, "N7");
     miGotoHadith = AddItem(options, "miGotoHadith", "&Goto Hadith...", QKeySequence(Qt::Key_F9), 6);
     miTextMarker = AddItem(options, "miTextMarker", "&Text Marker (Highlight)...", QKeySequence(Qt::Key_F10));
@@ -249,6 +258,9 @@ void TMainForm::WireCommands() {
     Export = std::make_unique<ExportCommands>(Reading, window);
     Mail = std::make_unique<MailCommands>(Reading, window);
     Help = std::make_unique<HelpCommands>(Reading, window);
+    Copy = std::make_unique<CopyCommands>(Reading, window);
+    Zoom = std::make_unique<ZoomCommands>();
+    Zoom->AddBrowser(*Browser);
 
     // The tool buttons and the menu items that run the same command.
     const std::pair<SkinnedButton*, QAction*> pairs[] = {
@@ -278,6 +290,10 @@ void TMainForm::WireCommands() {
     Wire(miApplicationHelp, [this] { Help->HelpBtnClick(); });
     Wire(miCheckForUpdates, [this] { Help->miCheckForUpdatesClick(); });
     Wire(miAbout, [this] { Help->miAboutClick(); });
+    Wire(miCopyHadith, [this] { Copy->miCopyHadithClick(); });
+    Wire(miZoomIn, [this] { Zoom->ZoomInClick(); });
+    Wire(miZoomOut, [this] { Zoom->ZoomOutClick(); });
+    Wire(miActualSize, [this] { Zoom->ActualSizeClick(); });
     // Search (miFind) is wired with the search dialog.
 }
 
@@ -287,6 +303,11 @@ GotoCommands& TMainForm::Goto() {
 
 void TMainForm::SetInformationDialog(TInformationDlg* dialog) {
     Information->SetDialog(dialog);
+    if (!dialog)
+        return;
+    // The information view zooms with the same keys and the same magnification.
+    dialog->addActions({miZoomIn, miZoomOut, miActualSize});
+    Zoom->AddBrowser(dialog->Browser());
 }
 
 void TMainForm::FormCreate() {

@@ -25,6 +25,7 @@ class BookTree;
 class BookmarkCommands;
 class CaptionMark;
 class CollectionCommands;
+class CopyCommands;
 class ExportCommands;
 class GotoCommands;
 class HelpCommands;
@@ -37,6 +38,7 @@ class SkinnedButton;
 class TDocHostUIHandler;
 class TInformationDlg;
 class WebBrowser;
+class ZoomCommands;
 
 class TMainForm : public QMainWindow, private ReadingWindow {
     Q_OBJECT
@@ -132,6 +134,10 @@ private:
     QAction* miApplicationHelp;
     QAction* miCheckForUpdates;
     QAction* miAbout;
+    QAction* miCopyHadith;
+    QAction* miZoomIn;
+    QAction* miZoomOut;
+    QAction* miActualSize;
     QAction* BookmarkSeparator;          // "N3"
     std::vector<QAction*> BookmarkItems; // "B0".."B9", "C01".."C91"
 
@@ -145,6 +151,8 @@ private:
     std::unique_ptr<ExportCommands> Export;
     std::unique_ptr<MailCommands> Mail;
     std::unique_ptr<HelpCommands> Help;
+    std::unique_ptr<CopyCommands> Copy;
+    std::unique_ptr<ZoomCommands> Zoom;
 };
 
 } // namespace mirtovan

@@ -10,13 +10,17 @@
 #include "reading/HadithReference.h"
 #include "reading/NavigationTree.h"
 #include "support/DesktopStandIns.h"
+#include "ui/browser/InformationDlg.h"
 #include "ui/commands/CommonDlg.h"
 #include "ui/commands/GotoCommands.h"
 #include "ui/widgets/ModalDialog.h"
+#include "ui/widgets/Windows1252.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -379,6 +383,63 @@ TEST_F(Commands, AboutShowsTheBoxWithItsOneButton) {
     });
     Item("miAbout").trigger();
     EXPECT_EQ(DialogsShown, 1);
+}
+
+TEST_F(Commands, CopyHadithPutsTheReferenceAndTextOnTheClipboardAsPlainTextAndHtml) {
+    InstallExtras();
+    OpenQuick();
+    QApplication::clipboard()->clear();
+    {
+        const auto copy = Answer([](TCommonDlg& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Copy Hadith"));
+            dialog.EditBox().setText("1:1");
+        });
+        Item("miCopyHadith").trigger();
+    }
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    const QString reference =
+        QStringLiteral("Book ") + FromWindows1252(BookTitle(Extras, 0)) + QStringLiteral(". Hadith 001.");
+    EXPECT_EQ(copied->text(), reference + "\r\nThe Authority Of Abu Huraira : First &amp; <b>bold</b> text.");
+    EXPECT_EQ(copied->html(),
+              "<p><b>" + reference + "</b></p>The Authority Of Abu Huraira : First &amp; <b>bold</b> text.");
+    {
+        const auto cancel = Type("1:2", false);
+        Item("miCopyHadith").trigger();
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), copied->text()) << "a cancelled copy leaves the clipboard";
+}
+
+TEST_F(Commands, ZoomStepsWithItsKeysReachesTheInformationViewAndIsKeptAcrossRestarts) {
+    InstallExtras();
+    OpenQuick();
+    TInformationDlg dialog;
+    Form->SetInformationDialog(&dialog);
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(Form.get(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(Browser().ZoomPercentage(), 125);
+    EXPECT_EQ(dialog.Browser().ZoomPercentage(), 125);
+    Item("miZoomOut").trigger();
+    EXPECT_EQ(Browser().ZoomPercentage(), 110);
+    EXPECT_DOUBLE_EQ(Browser().zoomFactor(), 1.1);
+
+    // A page shown later keeps the magnification.
+    QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+    Tree().SelectNode(BookNodePosition(1));
+    ASSERT_TRUE(WaitForLoad(loads));
+    EXPECT_DOUBLE_EQ(Browser().zoomFactor(), 1.1);
+
+    Form.reset();
+    OpenQuick();
+    EXPECT_EQ(Browser().ZoomPercentage(), 110) << "remembered in the user's settings";
+    for (int i = 0; i < 20; ++i)
+        Item("miZoomIn").trigger();
+    EXPECT_EQ(Browser().ZoomPercentage(), 300);
+    Item("miActualSize").trigger();
+    EXPECT_EQ(Browser().ZoomPercentage(), 100);
+    EXPECT_TRUE(Messages.Take().empty());
 }
 
 } // namespace

@@ -319,6 +319,10 @@ TEST_F(ReaderInstall, MenuBarHoldsEveryItemWithCaptionShortcutAndState) {
         {"miNextChapter", "&Next Book/Chapter...", QKeySequence(Qt::Key_F6)},
         {"miPreviousChapter", "&Previous Book/Chapter...", QKeySequence(Qt::Key_F7)},
         {"miEmailHadith", "&Email Hadith...", QKeySequence(Qt::Key_F8)},
+        {"miCopyHadith", "&Copy Hadith...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {"miZoomIn", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"miZoomOut", "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"miActualSize", "&Actual Size", QKeySequence(Qt::CTRL | Qt::Key_0)},
         {"miGotoHadith", "&Goto Hadith...", QKeySequence(Qt::Key_F9)},
         {"miTextMarker", "&Text Marker (Highlight)...", QKeySequence(Qt::Key_F10)},
         {"miSelectPlugIn", "&Select Plug-In Database...", QKeySequence(Qt::Key_F11)},
@@ -343,7 +347,7 @@ TEST_F(ReaderInstall, MenuBarHoldsEveryItemWithCaptionShortcutAndState) {
     QStringList options;
     for (const QAction* action : form.findChild<QMenu*>("miOptions")->actions())
         options << action->objectName();
-    EXPECT_EQ(options, (QStringList{"miHomePage", "miNextChapter", "miPreviousChapter", "N5", "miEmailHadith",
+    EXPECT_EQ(options, (QStringList{"miHomePage", "miNextChapter", "miPreviousChapter", "N5", "miEmailHadith", "miCopyHadith",
                                     "N7", "miGotoHadith", "miTextMarker", "N4", "miSelectPlugIn"}));
     EXPECT_EQ(form.findChild<QAction*>("C91")->property(MenuImageIndexProperty).toInt(), 12);
     EXPECT_EQ(form.findChild<QAction*>("miSelectPlugIn")->property(MenuImageIndexProperty).toInt(), 7);

@@ -1,0 +1,21 @@
+#pragma once
+// Copy Hadith (Ctrl+Shift+C): a hadith chosen by its number, put on the clipboard with its reference, as
+// plain text and as HTML, so word processors keep its formatting.
+
+namespace mirtovan {
+
+class ReadingWindow;
+struct ReadingState;
+
+class CopyCommands {
+public:
+    CopyCommands(const ReadingState& state, ReadingWindow& window) : State(state), Window(window) {}
+
+    void miCopyHadithClick();
+
+private:
+    const ReadingState& State;
+    ReadingWindow& Window;
+};
+
+} // namespace mirtovan
