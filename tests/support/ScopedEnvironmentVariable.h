@@ -11,25 +11,25 @@ class ScopedEnvironmentVariable {
 public:
     // nullopt unsets the variable.
     ScopedEnvironmentVariable(std::string name, const std::optional<std::string>& value)
-        : name_(std::move(name)) {
-        if (const char* old = std::getenv(name_.c_str()))
-            saved_ = old;
+        : Name(std::move(name)) {
+        if (const char* old = std::getenv(Name.c_str()))
+            Saved = old;
         Set(value);
     }
     ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;
     ScopedEnvironmentVariable& operator=(const ScopedEnvironmentVariable&) = delete;
-    ~ScopedEnvironmentVariable() { Set(saved_); }
+    ~ScopedEnvironmentVariable() { Set(Saved); }
 
     void Set(const std::optional<std::string>& value) const {
         if (value)
-            ::setenv(name_.c_str(), value->c_str(), 1);
+            ::setenv(Name.c_str(), value->c_str(), 1);
         else
-            ::unsetenv(name_.c_str());
+            ::unsetenv(Name.c_str());
     }
 
 private:
-    std::string name_;
-    std::optional<std::string> saved_;
+    std::string Name;
+    std::optional<std::string> Saved;
 };
 
 } // namespace mirtovan::testing
