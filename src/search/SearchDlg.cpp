@@ -427,8 +427,14 @@ void TSearchDlg::SetCaption(const std::string& caption) {
     setWindowTitle(FromWindows1252(caption));
 }
 
+// Letting events run after every record of a build and every line of a listing would spend nearly all of
+// the time laying out and repainting the list again; every PumpIntervalMs the dialog answers the user just
+// as soon, and a stop or a newer search is still seen by the core after the very next line.
 void TSearchDlg::ProcessPendingEvents() {
+    if (PumpClock.isValid() && PumpClock.elapsed() < PumpIntervalMs)
+        return;
     QCoreApplication::processEvents();
+    PumpClock.start();
 }
 
 void TSearchDlg::ClearResultList() {

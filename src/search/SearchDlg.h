@@ -11,6 +11,7 @@
 #include "search/SearchSession.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <string>
@@ -61,6 +62,8 @@ public:
 
     static constexpr int BuildDelayMs = 1500;
     static constexpr int ResultItemHeight = 17;
+    // How often a build or a listing lets the dialog's events run.
+    static constexpr int PumpIntervalMs = 15;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,6 +126,7 @@ private:
     TGradBtn* ViewBtn;
     TGradBtn* GotoBtn;
     QTimer Timer{this};
+    QElapsedTimer PumpClock;
 };
 
 } // namespace mirtovan

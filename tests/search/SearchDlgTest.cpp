@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -398,6 +399,7 @@ TEST_F(SearchDialog, ResetDuringTheBuildEmptiesTheBookListAndLaterSearchesFindNo
     QObject::connect(&Dialog, &QWidget::windowTitleChanged, &Dialog, [&](const QString& title) {
         if (!pressed && title.startsWith(QLatin1String("Search Building"))) {
             pressed = true;
+            QThread::msleep(TSearchDlg::PumpIntervalMs + 5); // so that the build lets events run next
             QTimer::singleShot(0, &Button("GradBtn2"), &QPushButton::click);
         }
     });
@@ -417,14 +419,22 @@ TEST_F(SearchDialog, FindNowDuringAListingEndsItAndListsTheNewSearch) {
     Open(ShahiBukhari);
     QAbstractItemModel& model = *List().model();
     bool pressed = false;
+    std::size_t listedAtPress = 0;
+    std::size_t foundAtPress = 0;
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, &Dialog, [&] {
         if (!pressed && model.rowCount() == 100) {
             pressed = true;
-            QTimer::singleShot(0, &Dialog, [&] { Find(QStringLiteral("water")); });
+            QThread::msleep(TSearchDlg::PumpIntervalMs + 5); // so that the listing lets events run next
+            QTimer::singleShot(0, &Dialog, [&] {
+                listedAtPress = model.rowCount();
+                foundAtPress = Dialog.Search().Results().size();
+                Find(QStringLiteral("water"));
+            });
         }
     });
     Find(QStringLiteral("the"));
     ASSERT_TRUE(pressed);
+    EXPECT_LT(listedAtPress, foundAtPress) << "the second search began inside the first listing";
     EXPECT_EQ(SearchBox().currentText(), "water");
     EXPECT_EQ(ListedLines(), ExpectedLines());
     EXPECT_EQ(Count().text().toStdString(),
