@@ -236,6 +236,8 @@ TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
     ResultList->setModel(ResultLines);
     ResultList->setItemDelegate(new ResultItemDelegate(ResultPicture(), ResultList));
     ResultList->setUniformItemSizes(true);
+    // A line longer than the list is cut at its edge, as in a plain list box.
+    ResultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ResultList->setSelectionMode(QAbstractItemView::SingleSelection);
     ResultList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ResultList->setEnabled(false);
