@@ -3,6 +3,7 @@
 // and a plain memchr pass over the same bytes (the memory floor), listing every result line, and composing a
 // report page of 1000 results.
 
+#include "Spread.h"
 #include "platform/MemoryTuning.h"
 #include "search/ResultPages.h"
 #include "search/SearchSession.h"
@@ -14,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +24,7 @@
 extern char** environ;
 
 using namespace mirtovan;
+using namespace mirtovan::bench;
 
 namespace {
 
@@ -153,31 +154,6 @@ std::size_t CountWithGrep(const std::string& text, const std::filesystem::path& 
 // (c) The memory floor: one memchr pass over the same bytes, for a byte that is not there.
 std::size_t MemchrPass(const std::string& bytes) {
     return std::memchr(bytes.data(), '\x01', bytes.size()) ? 1 : 0;
-}
-
-struct Samples {
-    std::vector<double> Values;
-    void Add(double seconds) { Values.push_back(seconds); }
-    double Min() const { return *std::min_element(Values.begin(), Values.end()); }
-    double Max() const { return *std::max_element(Values.begin(), Values.end()); }
-    double Median() const {
-        std::vector<double> sorted = Values;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-};
-
-template <typename Work> double Timed(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Report(benchmark::State& state, const std::string& name, const Samples& samples) {
-    state.counters[name + "_min_us"] = samples.Min() * 1e6;
-    state.counters[name + "_med_us"] = samples.Median() * 1e6;
-    state.counters[name + "_max_us"] = samples.Max() * 1e6;
 }
 
 // Every iteration runs the four in turn on the same records, so all of them see the same machine load; the

@@ -3,7 +3,8 @@
 # The outputs are committed, so the build itself never needs ImageMagick; run this script again
 # (from any folder) after changing a drawing.
 #
-#   resources/app/      the program's own pictures (splash JPEGs, About logo, icon, tool, tree and menu PNGs)
+#   resources/app/      the program's own pictures (splash JPEGs, About logo, icon, tool, tree, menu
+#                       and search result PNGs)
 #   resources/library/  the GIF pictures that the pages of the resource library address
 set -eu
 
@@ -94,6 +95,12 @@ for drawing in printer magnifier info house arrow_left arrow_right goto database
     glyph 16 "$d" "$app/menu_$i.png"
     i=$((i + 1))
 done
+# The search results' line picture: a 16 x 15 magnifier in teal shades on white, white being transparent
+# where it is drawn.
+convert -size 96x90 xc:white -draw "stroke $ink stroke-width 10 fill $pale circle 38,38 38,12
+  stroke $teal stroke-width 14 stroke-linecap round line 58,58 82,80" \
+    -filter Lanczos -resize '16x15!' "$work/result.png"
+png_out "$work/result.png" "$app/search_result.png"
 
 # The emblem: an open book on a teal tile, used for the icon, the About logo and the splash.
 emblem="stroke none fill $teal roundrectangle 2,2 93,93 16,16

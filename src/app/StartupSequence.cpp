@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/registry/TAMReg.h"
 #include "reading/NavigationTree.h"
+#include "search/SearchDlg.h"
 #include "startup/InstallationCheck.h"
 #include "startup/SplashScreenDlg.h"
 #include "ui/browser/InformationDlg.h"
@@ -123,7 +124,8 @@ int RunProgram(int argc, char** argv) {
     TMainForm mainForm;
     TInformationDlg informationDlg;
     mainForm.SetInformationDialog(&informationDlg);
-    // The search dialog is created here, once it exists.
+    TSearchDlg searchDlg(informationDlg);
+    mainForm.SetSearchDialog(&searchDlg);
 
     while (!splash->FormCloseQuery())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);

@@ -17,6 +17,16 @@ MessageBoxFunction& CurrentFunction() {
     return function;
 }
 
+bool AnswerNoOnStandardError(const std::string& text) {
+    std::cerr << "mirtovan question (answered No): " << text << '\n';
+    return false;
+}
+
+QuestionBoxFunction& CurrentQuestionFunction() {
+    static QuestionBoxFunction function = AnswerNoOnStandardError;
+    return function;
+}
+
 } // namespace
 
 void ShowMessage(MessageIcon icon, const std::string& text) {
@@ -26,6 +36,16 @@ void ShowMessage(MessageIcon icon, const std::string& text) {
 MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function) {
     MessageBoxFunction previous = std::move(CurrentFunction());
     CurrentFunction() = function ? std::move(function) : MessageBoxFunction(WriteToStandardError);
+    return previous;
+}
+
+bool AskYesNo(const std::string& text) {
+    return CurrentQuestionFunction()(text);
+}
+
+QuestionBoxFunction SetQuestionBoxFunction(QuestionBoxFunction function) {
+    QuestionBoxFunction previous = std::move(CurrentQuestionFunction());
+    CurrentQuestionFunction() = function ? std::move(function) : QuestionBoxFunction(AnswerNoOnStandardError);
     return previous;
 }
 

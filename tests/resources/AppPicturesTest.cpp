@@ -20,7 +20,8 @@ TEST(AppPictures, EveryPictureLoadsAtItsSize) {
     std::vector<Picture> pictures{{"splash_main.jpg", 319, 120},
                                   {"splash_side.jpg", 75, 58},
                                   {"about_logo.png", 46, 45},
-                                  {"app_icon.png", 64, 64}};
+                                  {"app_icon.png", 64, 64},
+                                  {"search_result.png", 16, 15}};
     for (const char* tool : {"home", "back", "forward", "search", "info", "goto", "plugin", "print", "help"})
         pictures.push_back({std::string("tool_") + tool + ".png", 24, 24});
     for (const char* node : {"home", "collection", "book"})

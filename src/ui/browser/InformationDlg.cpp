@@ -87,8 +87,12 @@ void ShowInformation(TInformationDlg& dialog, CollectionId collection, ModuleHan
     LoadInformationPage(module, collection, lines);
     const std::string page = BuildInformationPage(lines, applicationPath);
     QApplication::processEvents();
+    ShowInformationPage(dialog, page, QStringLiteral("Information"));
+}
+
+void ShowInformationPage(TInformationDlg& dialog, const std::string& page, const QString& caption) {
     dialog.Browser().WriteDocument(page);
-    dialog.setWindowTitle(QStringLiteral("Information"));
+    dialog.setWindowTitle(caption);
     ExecModal(dialog);
     QApplication::processEvents();
 }

@@ -20,6 +20,7 @@
 #include "ui/commands/MailCommands.h"
 #include "ui/commands/MarkerCommands.h"
 #include "ui/commands/PrintCommands.h"
+#include "ui/commands/SearchCommands.h"
 #include "ui/commands/ZoomCommands.h"
 #include "ui/main/BookTree.h"
 #include "ui/widgets/CaptionMark.h"
@@ -261,6 +262,8 @@ void TMainForm::WireCommands() {
     Copy = std::make_unique<CopyCommands>(Reading, window);
     Zoom = std::make_unique<ZoomCommands>();
     Zoom->AddBrowser(*Browser);
+    Search = std::make_unique<SearchCommands>(Reading, *GotoHadith);
+    Collections->SetResetSearch([this] { Search->ResetSearch(); });
 
     // The tool buttons and the menu items that run the same command.
     const std::pair<SkinnedButton*, QAction*> pairs[] = {
@@ -294,7 +297,7 @@ void TMainForm::WireCommands() {
     Wire(miZoomIn, [this] { Zoom->ZoomInClick(); });
     Wire(miZoomOut, [this] { Zoom->ZoomOutClick(); });
     Wire(miActualSize, [this] { Zoom->ActualSizeClick(); });
-    // Search (miFind) is wired with the search dialog.
+    Wire(miFind, [this] { Search->SearchBtnClick(); });
 }
 
 GotoCommands& TMainForm::Goto() {
@@ -308,6 +311,10 @@ void TMainForm::SetInformationDialog(TInformationDlg* dialog) {
     // The information view zooms with the same keys and the same magnification.
     dialog->addActions({miZoomIn, miZoomOut, miActualSize});
     Zoom->AddBrowser(dialog->Browser());
+}
+
+void TMainForm::SetSearchDialog(TSearchDlg* dialog) {
+    Search->SetDialog(dialog);
 }
 
 void TMainForm::FormCreate() {

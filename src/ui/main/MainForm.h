@@ -34,9 +34,11 @@ class MailCommands;
 class MarkerCommands;
 class PanelSplitter;
 class PrintCommands;
+class SearchCommands;
 class SkinnedButton;
 class TDocHostUIHandler;
 class TInformationDlg;
+class TSearchDlg;
 class WebBrowser;
 class ZoomCommands;
 
@@ -51,6 +53,8 @@ public:
 
     // The information view, created by start-up right after this window.
     void SetInformationDialog(TInformationDlg* dialog);
+    // The search dialog, created by start-up right after the information view.
+    void SetSearchDialog(TSearchDlg* dialog);
     // The goto routine, which the search's results also use.
     GotoCommands& Goto();
 
@@ -153,6 +157,7 @@ private:
     std::unique_ptr<HelpCommands> Help;
     std::unique_ptr<CopyCommands> Copy;
     std::unique_ptr<ZoomCommands> Zoom;
+    std::unique_ptr<SearchCommands> Search;
 };
 
 } // namespace mirtovan

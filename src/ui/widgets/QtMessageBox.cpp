@@ -41,12 +41,19 @@ void ShowQtMessageBox(MessageIcon icon, const std::string& text) {
     box.exec();
 }
 
+bool AskQtQuestion(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, FromWindows1252(ApplicationTitle), FromWindows1252(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace
 
 void InstallQtMessageBox() {
     const QString logFile = qEnvironmentVariable("MIRTOVAN_TEST_MESSAGE_FILE");
     if (logFile.isEmpty()) {
         SetMessageBoxFunction(ShowQtMessageBox);
+        SetQuestionBoxFunction(AskQtQuestion);
         return;
     }
     SetMessageBoxFunction([logFile](MessageIcon icon, const std::string& text) {
@@ -57,6 +64,15 @@ void InstallQtMessageBox() {
             file.write(text.data(), static_cast<qint64>(text.size()));
             file.write("\f\n");
         }
+    });
+    SetQuestionBoxFunction([logFile](const std::string& text) {
+        QFile file(logFile);
+        if (file.open(QIODevice::Append)) {
+            file.write("question: ");
+            file.write(text.data(), static_cast<qint64>(text.size()));
+            file.write("\f\n");
+        }
+        return false;
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The window-system side of the message-box seam: a modal QMessageBox with the right icon and an OK button.
+// The window-system side of the message-box seam: a modal QMessageBox with the right icon and an OK button,
+// and for questions the confirmation icon with Yes and No.
 
 #include <QString>
 
@@ -7,7 +8,7 @@ namespace mirtovan {
 
 // Installs the QMessageBox implementation. When the environment variable MIRTOVAN_TEST_MESSAGE_FILE names a
 // file (a test seam), each message is appended there instead, as "<icon>: <text>" lines ending with a form
-// feed, and answered OK at once.
+// feed, and answered OK at once; questions are written as "question: <text>" and answered No.
 void InstallQtMessageBox();
 
 } // namespace mirtovan

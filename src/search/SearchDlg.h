@@ -1,0 +1,132 @@
+#pragma once
+// The search dialog: the search box with its history, the choice of one book, Find Now, Reset and Cancel,
+// the results list, and View, Report, Goto and Email of a result. One instance lives for the whole run; the
+// main window prepares it for the open collection, shows it modally and carries out a goto or mail request
+// once it has closed. The search itself (store, build, listing, resets, pages) is the widget-free
+// SearchSession; this class gives it its controls.
+
+#include "data/CollectionCatalogue.h"
+#include "platform/ResourceModule.h"
+#include "search/SearchControls.h"
+#include "search/SearchSession.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QKeyEvent;
+class QListView;
+
+namespace mirtovan {
+
+class ResultListModel;
+class TGradBtn;
+class TInformationDlg;
+
+class TSearchDlg : public QDialog, private SearchControls {
+    Q_OBJECT
+public:
+    // Result pages show in the information view.
+    explicit TSearchDlg(TInformationDlg& information, QWidget* parent = nullptr);
+    ~TSearchDlg() override;
+
+    // Whether the dialog still needs preparing for the open collection: its book choice list holds at most
+    // one entry (after creation, after a reset, or with no collection open).
+    bool NeedsPreparing() const;
+    // Prepares the dialog for the open collection: the book choice list gets the collection's name (entry 0)
+    // and its book titles (entry k book k), the search its source (the application path for the pages'
+    // res:// addresses, the open plug-in database, 0 for none), and the store's build starts BuildDelayMs
+    // later, while the dialog is shown. With no collection open the list stays empty.
+    void PrepareSearch(std::string applicationPath, ModuleHandle library, CollectionId collection);
+
+    // Read by the main window once the dialog has closed.
+    bool GotoRequested() const { return Session.GotoRequested(); }
+    int GotoBook() const { return Session.GotoBook(); }
+    const std::string& GotoFindText() const { return Session.GotoFindText(); }
+    bool MailRequested() const { return Session.MailRequested(); }
+    const std::string& MailText() const { return Session.MailText(); }
+
+    // Back to the empty first state; the open collection changed.
+    void ResetSearch();
+
+    const SearchSession& Search() const { return Session; }
+
+    // Esc is Cancel.
+    void reject() override;
+
+    static constexpr int BuildDelayMs = 1500;
+    static constexpr int ResultItemHeight = 17;
+    // How often a build or a listing lets the dialog's events run.
+    static constexpr int PumpIntervalMs = 15;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // SearchControls
+    void SetCaption(const std::string& caption) override;
+    void ProcessPendingEvents() override;
+    void ClearResultList() override;
+    void AppendResultLine(const std::string& line) override;
+    void SetResultListEnabled(bool enabled) override;
+    void SetResultsLabel(const std::string& text, bool enabled) override;
+    void SetResultButtonsEnabled(bool enabled) override;
+    void ClearBookChoices() override;
+    void CheckIncludeAll() override;
+    void ClearSearchBox() override;
+    void FocusSearchBox() override;
+
+    // Event handlers.
+    void FormShow();
+    bool SearchComboKeyPress(const QKeyEvent& event);
+    void FindBtnClick();
+    void ResetStopBtnClick();
+    void CancelBtnClick();
+    void IncludeAllCheckClick();
+    void IncludeLabelClick();
+    void TimerTimer();
+    void ResultListDblClick();
+    void ViewBtnClick();
+    void ReportBtnClick();
+    void GotoBtnClick();
+    void EmailBtnClick();
+
+    // The selected result line; -1 for none.
+    int SelectedLine() const;
+    void ShowSearchPage(const std::string& page, std::string_view caption);
+
+    TInformationDlg& Information;
+    SearchSession Session;
+
+    QFrame* SearchBorderBevel;
+    QLabel* SearchLabel;
+    QComboBox* SearchCombo;
+    QFrame* SearchBevel;
+    QLabel* ContentsLabel;
+    QComboBox* ContainCombo;
+    QCheckBox* IncludeAllCheck;
+    QLabel* IncludeLabel;
+    TGradBtn* FindBtn;
+    TGradBtn* ResetBtn; // "GradBtn2"
+    TGradBtn* CancelBtn;
+    QFrame* MiddleSepBevel;
+    QLabel* ResultsLabel;
+    QListView* ResultList;
+    ResultListModel* ResultLines;
+    QFrame* BottomSepBevel;
+    TGradBtn* ReportBtn;
+    TGradBtn* EmailBtn;
+    TGradBtn* ViewBtn;
+    TGradBtn* GotoBtn;
+    QTimer Timer{this};
+    QElapsedTimer PumpClock;
+};
+
+} // namespace mirtovan

@@ -1,0 +1,32 @@
+#include "ui/commands/SearchCommands.h"
+
+#include "reading/HadithMail.h"
+#include "reading/ReadingState.h"
+#include "search/SearchDlg.h"
+#include "ui/commands/GotoCommands.h"
+#include "ui/widgets/ModalDialog.h"
+
+#include <QApplication>
+
+namespace mirtovan {
+
+void SearchCommands::SearchBtnClick() {
+    if (!Dialog)
+        return;
+    // A prepared dialog keeps its store, books, results and history for as long as the collection is open.
+    if (Dialog->NeedsPreparing())
+        Dialog->PrepareSearch(State.ApplicationPath, State.Library(), State.Collection);
+    ExecModal(*Dialog);
+    QApplication::processEvents();
+    if (Dialog->GotoRequested())
+        GotoHadith.ShowHadith(Dialog->GotoBook(), Dialog->GotoFindText());
+    else if (Dialog->MailRequested())
+        SendHadithMail(Dialog->MailText());
+}
+
+void SearchCommands::ResetSearch() {
+    if (Dialog)
+        Dialog->ResetSearch();
+}
+
+} // namespace mirtovan
