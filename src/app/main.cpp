@@ -35,8 +35,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions); // Qt's "-platform NAME"
     parser.setApplicationDescription(QStringLiteral(
-        "Reads the hadith collections in English translation. The install folder comes from the "
-        "settings that mirtovan-install or the installation recorded."));
+        "Reads the hadith collections in English translation. The install folder comes from the\n"
+        "settings that the installation or mirtovan-install recorded."));
     for (const char* name : QtOptionsWithValue)
         AddHiddenOption(parser, name, QStringLiteral("value"));
     for (const char* name : QtFlags)

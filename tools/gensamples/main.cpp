@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     mirtovan::SetProgramIdentity("mirtovan-gensamples", mirtovan::VersionNumber);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Writes the sample plug-in databases of the seven collections into OUTDIR, one folder each "
-        "(Bukhari32, ...), one file per page resource; pack a folder with mirtovan-mkresdll."));
+        "Writes the sample plug-in databases of the seven collections into OUTDIR, one folder\n"
+        "each (Bukhari32, ...), one file per page resource; pack a folder with mirtovan-mkresdll."));
     const mirtovan::PositionalArgument positionals[] = {
         {"OUTDIR", "The folder to write into (made if missing)."}};
     if (const auto exitCode = mirtovan::ParseCommandLine(parser, QCoreApplication::arguments(), positionals))

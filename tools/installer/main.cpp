@@ -101,9 +101,9 @@ int Install(const Arguments& arguments) {
 std::variant<Arguments, int> ReadCommandLine() {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Records the install folder INSTALL_DIR, which must hold QorvRes32.dll, and the library's checksum "
-        "in "
-        "the settings, so that the reader starts. Run it again whenever QorvRes32.dll changes."));
+        "Records the install folder INSTALL_DIR, which must hold QorvRes32.dll, and the library's\n"
+        "checksum in the settings, so that the reader starts. Run it again whenever QorvRes32.dll\n"
+        "changes."));
     const QCommandLineOption registryOption(
         QStringLiteral("registry-dir"),
         QStringLiteral("Write HKEY_LOCAL_MACHINE.ini in DIR (for every user: /etc/xdg/mirtovan). Else in "
