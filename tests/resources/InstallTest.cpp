@@ -76,8 +76,9 @@ TEST_F(InstallTest, TheDefaultInstallIsTheReaderWithTheSamplesAndValidDesktopFil
     for (const std::string& file :
          {std::string("bin/mirtovan"), std::string("bin/mirtovan-install"),
           std::string("etc/xdg/mirtovan/HKEY_LOCAL_MACHINE.ini"), std::string("share/mirtovan/QorvRes32.dll"),
-          std::string("share/mirtovan/Bukhari32.dll"), std::string("share/mirtovan/Extras32.dll"), desktop,
-          metainfo, std::string("share/icons/hicolor/scalable/apps/") + DesktopName + ".svg",
+          std::string("share/mirtovan/Bukhari32.dll"), std::string("share/mirtovan/Extras32.dll"),
+          std::string("share/mirtovan/Help.html"), desktop, metainfo,
+          std::string("share/icons/hicolor/scalable/apps/") + DesktopName + ".svg",
           std::string("share/man/man1/mirtovan.1"), std::string("share/man/man1/mirtovan-install.1")})
         EXPECT_TRUE(files.contains(file)) << file;
     for (const char* file : {"bin/mirtovan-mkresdll", "share/man/man1/mirtovan-mkresdll.1"})
