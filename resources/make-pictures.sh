@@ -1,16 +1,19 @@
 #!/bin/sh
-# Draws every picture of the program and of the resource library with ImageMagick.
-# The outputs are committed, so the build itself never needs ImageMagick; run this script again
-# (from any folder) after changing a drawing.
+# Draws every picture of the program and of the resource library with ImageMagick (and rsvg-convert for the
+# emblem, which is drawn as SVG). The outputs are committed, so the build itself never needs them; run this
+# script again (from any folder) after changing a drawing.
 #
-#   resources/app/      the program's own pictures (splash JPEGs, About logo, icon, tool, tree, menu
-#                       and search result PNGs)
+#   resources/app/      the program's own pictures (splash JPEGs, About logo, icon, tool, tree, menu and
+#                       search result PNGs), each also at twice the size as NAME@2x, which Qt takes on
+#                       screens scaled by 2
+#   resources/desktop/  the desktop icon: the emblem's SVG and the hicolor theme's sizes drawn from it
 #   resources/library/  the GIF pictures that the pages of the resource library address
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 app="$here/app"
 lib="$here/library"
+desktop="$here/desktop"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -80,66 +83,80 @@ books="stroke $ink stroke-width 4 fill $teal rectangle 6,62 90,86
   stroke $ink stroke-width 3 line 24,27 72,27"
 
 # --- the program's pictures ----------------------------------------------------------------------------
-for name in home:house back:arrow_left forward:arrow_right search:magnifier info:info goto:goto \
-            plugin:database print:printer help:question; do
-    eval "drawing=\$${name#*:}"
-    glyph 24 "$drawing" "$app/tool_${name%%:*}.png"
-done
-glyph 16 "$house" "$app/tree_home.png"
-glyph 16 "$books" "$app/tree_collection.png"
-glyph 16 "$book" "$app/tree_book.png"
-i=0
-for drawing in printer magnifier info house arrow_left arrow_right goto database question \
-               ribbon_plus ribbon ribbon_minus ribbon_last; do
-    eval "d=\$$drawing"
-    glyph 16 "$d" "$app/menu_$i.png"
-    i=$((i + 1))
+# The emblem, an open book on a teal tile, for the icons, the About logo and the splash: drawn as SVG (the
+# scalable desktop icon itself) and rendered large once, so that every size is scaled down from one picture.
+rsvg-convert -w 768 -h 768 "$desktop/example.velkarin.Mirtovan.svg" -o "$work/emblem.png"
+for size in 16 22 24 32 48 64 128 256; do
+    mkdir -p "$desktop/hicolor/${size}x${size}/apps"
+    convert "$work/emblem.png" -filter Lanczos -resize "${size}x${size}" "$work/icon.png"
+    png_out "$work/icon.png" "$desktop/hicolor/${size}x${size}/apps/example.velkarin.Mirtovan.png"
 done
 # The search results' line picture: a 16 x 15 magnifier in teal shades on white, white being transparent
 # where it is drawn.
 convert -size 96x90 xc:white -draw "stroke $ink stroke-width 10 fill $pale circle 38,38 38,12
   stroke $teal stroke-width 14 stroke-linecap round line 58,58 82,80" \
-    -filter Lanczos -resize '16x15!' "$work/result.png"
+    "$work/result-source.png"
+convert "$work/result-source.png" -filter Lanczos -resize '16x15!' "$work/result.png"
 png_out "$work/result.png" "$app/search_result.png"
+convert "$work/result-source.png" -filter Lanczos -resize '32x30!' "$work/result2.png"
+png_out "$work/result2.png" "$app/search_result@2x.png"
 
-# The emblem: an open book on a teal tile, used for the icon, the About logo and the splash.
-emblem="stroke none fill $teal roundrectangle 2,2 93,93 16,16
-  stroke $ink stroke-width 3 fill none roundrectangle 2,2 93,93 16,16
-  stroke none fill $paper path 'M 12,30 C 28,22 40,24 47,32 L 47,78 C 40,70 28,68 12,74 Z'
-  path 'M 84,30 C 68,22 56,24 49,32 L 49,78 C 56,70 68,68 84,74 Z'
-  stroke $teal stroke-width 2 fill none line 18,40 40,38 line 18,48 40,46 line 18,56 40,54
-  line 56,38 78,40 line 56,46 78,48 line 56,54 78,56
-  stroke none fill $gold polygon 48,10 52,20 62,20 54,26 57,36 48,30 39,36 42,26 34,20 44,20"
-convert -size 96x96 xc:none -draw "$emblem" "$work/emblem.png"
-convert "$work/emblem.png" -filter Lanczos -resize 64x64 "$work/icon.png"
-png_out "$work/icon.png" "$app/app_icon.png"
-convert "$work/emblem.png" -filter Lanczos -resize '46x45!' "$work/logo.png"
-png_out "$work/logo.png" "$app/about_logo.png"
-
-# Splash: a dark teal field with a faint lattice, the emblem, the name and a gold rule.
-lattice=""
-x=0
-while [ $x -lt 340 ]; do
-    y=0
-    while [ $y -lt 140 ]; do
-        lattice="$lattice polygon $((x + 20)),$((y + 2)) $((x + 38)),$((y + 20)) $((x + 20)),$((y + 38)) $((x + 2)),$((y + 20))"
-        lattice="$lattice rectangle $((x + 8)),$((y + 8)) $((x + 32)),$((y + 32))"
-        y=$((y + 40))
+# Splash pictures at scale $1, saved with the file name suffix $2: a dark teal field with a faint lattice,
+# the emblem, the name and a gold rule; and the small side picture.
+splash() {
+    s=$1
+    lattice=""
+    x=0
+    while [ $x -lt 340 ]; do
+        y=0
+        while [ $y -lt 140 ]; do
+            lattice="$lattice polygon $(((x + 20) * s)),$(((y + 2) * s)) $(((x + 38) * s)),$(((y + 20) * s))"
+            lattice="$lattice $(((x + 20) * s)),$(((y + 38) * s)) $(((x + 2) * s)),$(((y + 20) * s))"
+            lattice="$lattice rectangle $(((x + 8) * s)),$(((y + 8) * s)) $(((x + 32) * s)),$(((y + 32) * s))"
+            y=$((y + 40))
+        done
+        x=$((x + 40))
     done
-    x=$((x + 40))
+    convert -size $((319 * s))x$((120 * s)) gradient:'#163f3f'-'#2a6b6b' \
+        -fill none -stroke '#2c6767' -strokewidth "$s" -draw "$lattice" -stroke none \
+        \( "$work/emblem.png" -filter Lanczos -resize $((72 * s))x$((72 * s)) \) \
+        -geometry +$((18 * s))+$((24 * s)) -compose over -composite \
+        -font "$serif" -pointsize $((34 * s)) -fill "$paper" -annotate +$((104 * s))+$((64 * s)) 'Mirtovan' \
+        -stroke "$gold" -strokewidth $((2 * s)) -draw "line $((106 * s)),$((76 * s)) $((300 * s)),$((76 * s))" \
+        -stroke none -font "$serif_plain" -pointsize $((11 * s)) -fill "$pale" \
+        -annotate +$((106 * s))+$((96 * s)) 'The hadith collections in English' \
+        "$work/splash_main.png"
+    jpg_out "$work/splash_main.png" "$app/splash_main$2.jpg"
+    convert -size $((75 * s))x$((58 * s)) gradient:'#2a6b6b'-'#163f3f' \
+        \( "$work/emblem.png" -filter Lanczos -resize $((46 * s))x$((46 * s)) \) \
+        -geometry +$((15 * s))+$((6 * s)) -compose over -composite "$work/splash_side.png"
+    jpg_out "$work/splash_side.png" "$app/splash_side$2.jpg"
+}
+
+for scale in 1 2; do
+    suffix=""
+    [ $scale -eq 1 ] || suffix="@${scale}x"
+    for name in home:house back:arrow_left forward:arrow_right search:magnifier info:info goto:goto \
+                plugin:database print:printer help:question; do
+        eval "drawing=\$${name#*:}"
+        glyph $((24 * scale)) "$drawing" "$app/tool_${name%%:*}$suffix.png"
+    done
+    glyph $((16 * scale)) "$house" "$app/tree_home$suffix.png"
+    glyph $((16 * scale)) "$books" "$app/tree_collection$suffix.png"
+    glyph $((16 * scale)) "$book" "$app/tree_book$suffix.png"
+    i=0
+    for drawing in printer magnifier info house arrow_left arrow_right goto database question \
+                   ribbon_plus ribbon ribbon_minus ribbon_last; do
+        eval "d=\$$drawing"
+        glyph $((16 * scale)) "$d" "$app/menu_$i$suffix.png"
+        i=$((i + 1))
+    done
+    convert "$work/emblem.png" -filter Lanczos -resize $((64 * scale))x$((64 * scale)) "$work/icon.png"
+    png_out "$work/icon.png" "$app/app_icon$suffix.png"
+    convert "$work/emblem.png" -filter Lanczos -resize "$((46 * scale))x$((45 * scale))!" "$work/logo.png"
+    png_out "$work/logo.png" "$app/about_logo$suffix.png"
+    splash $scale "$suffix"
 done
-convert -size 319x120 gradient:'#163f3f'-'#2a6b6b' \
-    -fill none -stroke '#2c6767' -strokewidth 1 -draw "$lattice" -stroke none \
-    \( "$work/emblem.png" -filter Lanczos -resize 72x72 \) -geometry +18+24 -compose over -composite \
-    -font "$serif" -pointsize 34 -fill "$paper" -annotate +104+64 'Mirtovan' \
-    -stroke "$gold" -strokewidth 2 -draw 'line 106,76 300,76' -stroke none \
-    -font "$serif_plain" -pointsize 11 -fill "$pale" -annotate +106+96 'The hadith collections in English' \
-    "$work/splash_main.png"
-jpg_out "$work/splash_main.png" "$app/splash_main.jpg"
-convert -size 75x58 gradient:'#2a6b6b'-'#163f3f' \
-    \( "$work/emblem.png" -filter Lanczos -resize 46x46 \) -geometry +15+6 -compose over -composite \
-    "$work/splash_side.png"
-jpg_out "$work/splash_side.png" "$app/splash_side.jpg"
 
 # --- the resource library's pictures -------------------------------------------------------------------
 # Header band tile: a soft fall from light to the band colour over the picture's height, then flat,
@@ -174,4 +191,4 @@ gif_out "$work/tr.png" "$lib/tr.gif"
 convert -size 4x2 xc:"$paper" -fill "$bar" -draw 'point 0,0 point 1,0' -transparent "$paper" "$work/sp.png"
 gif_out "$work/sp.png" "$lib/sp.gif"
 
-echo "pictures written to $app and $lib"
+echo "pictures written to $app, $desktop and $lib"

@@ -8,9 +8,13 @@ namespace mirtovan {
 
 inline constexpr std::string_view ApplicationTitle = "Mirtovan";
 inline constexpr std::string_view VersionText = "Version 1.0";
+inline constexpr std::string_view VersionNumber = VersionText.substr(VersionText.rfind(' ') + 1); // "1.0"
 inline constexpr std::string_view MakerWebAddress = "www.velkarin.example";
 // The maker's home page, opened by the web command.
 inline constexpr std::string_view MakerHomePage = "https://www.velkarin.example/";
+
+// The reverse-domain name of the installed desktop entry, AppStream component and icon.
+inline constexpr std::string_view DesktopFileName = "example.velkarin.Mirtovan";
 
 // The product's registry key under HKEY_LOCAL_MACHINE. The leading backslash makes it absolute.
 inline constexpr std::string_view ProductKey = "\\Software\\Velkarin Solutions\\Mirtovan\\";

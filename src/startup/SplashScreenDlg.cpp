@@ -12,13 +12,27 @@
 namespace mirtovan {
 namespace {
 
+// The picture, or on a screen scaled by more than 1 its drawing at twice the size (NAME@2x.jpg), which
+// stays sharp there.
+QImage SharpPicture(const QString& resource) {
+    if (qGuiApp->devicePixelRatio() > 1) {
+        const qsizetype dot = resource.lastIndexOf(QLatin1Char('.'));
+        QImage sharp = JpegImage::Load(resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
+    return JpegImage::Load(resource);
+}
+
 QLabel* PictureLabel(QWidget* parent, const char* name, const QString& resource, QPoint at) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    const QImage picture = JpegImage::Load(resource);
+    const QImage picture = SharpPicture(resource);
     label->setPixmap(QPixmap::fromImage(picture));
     // Sized to its picture, as the pictures are made for these places.
-    label->setGeometry(QRect(at, picture.isNull() ? QSize(0, 0) : picture.size()));
+    label->setGeometry(QRect(at, picture.isNull() ? QSize(0, 0) : picture.deviceIndependentSize().toSize()));
     return label;
 }
 

@@ -53,25 +53,27 @@ TEST_F(MkResDllTool, BadInputFailsClearlyAndLeavesTheOutputAlone) {
     dir.Write("out.dll", "previous");
     const std::string out = In("out.dll");
     const std::string page = In("page.htm");
+    // Mistakes in the command line end with 2, failures of the work with 1.
     struct Case {
         std::string arguments;
+        int exitCode;
         std::string message;
     } cases[] = {
-        {out + " a=" + In("missing.htm"), "cannot read " + In("missing.htm") + ": no such file"},
-        {out + " a=" + In(""), "cannot read"},
-        {out + " =" + page, "NAME=FILE needs both a name and a file"},
-        {out + " a=", "NAME=FILE needs both a name and a file"},
-        {out + " " + page, "is neither NAME=FILE nor a directory"},
-        {out + " page=" + page + " PAGE=" + page, "named \"PAGE\""},
-        {In("no/such/dir/out.dll") + " a=" + page, "cannot write " + In("no/such/dir/out.dll")},
-        {"--machine arm " + out + " a=" + page, "unknown machine \"arm\""},
-        {"--machine", "--machine needs i386 or amd64"},
-        {out, "an output file and at least one input are needed"},
-        {"", "an output file and at least one input are needed"},
+        {out + " a=" + In("missing.htm"), 1, "cannot read " + In("missing.htm") + ": no such file"},
+        {out + " a=" + In(""), 1, "cannot read"},
+        {out + " =" + page, 2, "NAME=FILE needs both a name and a file"},
+        {out + " a=", 2, "NAME=FILE needs both a name and a file"},
+        {out + " " + page, 2, "is neither NAME=FILE nor a directory"},
+        {out + " page=" + page + " PAGE=" + page, 1, "named \"PAGE\""},
+        {In("no/such/dir/out.dll") + " a=" + page, 1, "cannot write " + In("no/such/dir/out.dll")},
+        {"--machine arm " + out + " a=" + page, 2, "unknown machine \"arm\""},
+        {"--machine", 2, "Missing value after '--machine'"},
+        {out, 2, "missing INPUT"},
+        {"", 2, "missing OUTPUT.dll"},
     };
     for (const auto& c : cases) {
         const CommandResult result = Run(c.arguments);
-        EXPECT_EQ(result.ExitCode, 1) << c.arguments;
+        EXPECT_EQ(result.ExitCode, c.exitCode) << c.arguments;
         EXPECT_NE(result.Output.find(c.message), std::string::npos) << c.arguments << "\n" << result.Output;
         EXPECT_EQ(Read(out), "previous") << c.arguments;
     }

@@ -29,10 +29,16 @@ TEST(AppPictures, EveryPictureLoadsAtItsSize) {
     for (int i = 0; i <= 12; ++i)
         pictures.push_back({"menu_" + std::to_string(i) + ".png", 16, 16});
     for (const Picture& picture : pictures) {
-        const QImage image(QStringLiteral(":/app/") + QString::fromStdString(picture.File));
+        const QString file = QStringLiteral(":/app/") + QString::fromStdString(picture.File);
+        const QImage image(file);
         ASSERT_FALSE(image.isNull()) << picture.File;
         EXPECT_EQ(image.width(), picture.Width) << picture.File;
         EXPECT_EQ(image.height(), picture.Height) << picture.File;
+        // The drawing for screens scaled by 2, which Qt looks for beside it.
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        const QImage sharp(file.left(dot) + QStringLiteral("@2x") + file.mid(dot));
+        ASSERT_FALSE(sharp.isNull()) << picture.File;
+        EXPECT_EQ(sharp.size(), image.size() * 2) << picture.File;
     }
 }
 

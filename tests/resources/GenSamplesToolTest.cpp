@@ -47,7 +47,7 @@ TEST(GenSamplesTool, TwoRunsWriteTheSameBytes) {
 }
 
 TEST(GenSamplesTool, RefusesAMissingOrUnwritableFolder) {
-    EXPECT_EQ(RunGenerator(""), 1);
+    EXPECT_EQ(RunGenerator(""), 2);
     testing::TemporaryDirectory temp;
     const std::string blocker = temp.Write("file", "not a folder");
     EXPECT_EQ(RunGenerator("'" + blocker + "/out'"), 1);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on the demo install under a private X server, shows a book, saves a screenshot of
-# the screen and checks that the program ended cleanly and the picture shows something.
+# the screen and checks that the program ended cleanly and the picture shows something. With QT_SCALE_FACTOR
+# set (a whole number), the screen and the window are that many times larger.
 #   SmokeRun.sh MIRTOVAN DEMO_DIR SCREENSHOT
 set -euo pipefail
 program=$1 demo=$2 screenshot=$3
@@ -16,11 +17,13 @@ unset QT_QPA_PLATFORM # the real X server of xvfb-run, not the offscreen platfor
 export MIRTOVAN_REGISTRY_DIR=$demo/registry
 export MIRTOVAN_SPLASH_MS=1000 MIRTOVAN_TEST_SHOW_BOOK=${MIRTOVAN_TEST_SHOW_BOOK:-2}
 export MIRTOVAN_TEST_SCREENSHOT=$screenshot
-timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$program"
+scale=${QT_SCALE_FACTOR:-1}
+timeout 120 xvfb-run -a -s "-screen 0 $((1280 * scale))x$((800 * scale))x24" "$program"
 
 [[ -s "$screenshot" ]] || { echo "no screenshot was saved"; exit 1; }
 if command -v identify >/dev/null; then
     colours=$(identify -format %k "$screenshot")
     echo "screenshot $screenshot: $(identify -format '%wx%h' "$screenshot"), $colours colours"
     (( colours > 20 )) || { echo "the screenshot is nearly blank"; exit 1; }
+    (( $(identify -format %w "$screenshot") == 1024 * scale )) || { echo "the window is not scaled by $scale"; exit 1; }
 fi

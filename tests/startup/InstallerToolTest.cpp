@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace mirtovan;
@@ -96,24 +97,55 @@ TEST_F(InstallerToolTest, WithoutRegistryDirUsesTheEnvironment) {
 TEST_F(InstallerToolTest, RefusesAndRecordsNothing) {
     folder.Write("opt/mirtovan/Bukhari32.dll", "MZ collection");
     std::filesystem::create_directories(folder.Path() / "opt" / "mirtovan" / "sub" / "QorvRes32.dll");
+    const QString install = QString::fromStdString(Install());
+    const QString stage = QString::fromStdString((folder.Path() / "stage").string());
+    // Mistakes in the command line end with 2, a folder that cannot be recorded with 1.
     const struct {
         QStringList arguments;
+        int exitCode;
         std::string message;
     } cases[] = {
-        {{"--registry-dir", Registry(), QString::fromStdString(Install())}, "holds no QorvRes32.dll"},
-        {{"--registry-dir", Registry(), QString::fromStdString(Install() + "/sub")},
-         "holds no QorvRes32.dll"},
-        {{"--registry-dir", Registry(), QString::fromStdString(Install() + "/missing")}, "is not a folder"},
-        {{}, "usage:"},
-        {{"--registry-dir", Registry()}, "usage:"},
-        {{"--bogus", QString::fromStdString(Install())}, "usage:"},
-        {{QString::fromStdString(Install()), QString::fromStdString(Install())}, "usage:"},
+        {{"--registry-dir", Registry(), install}, 1, "holds no QorvRes32.dll"},
+        {{"--registry-dir", Registry(), install + "/sub"}, 1, "holds no QorvRes32.dll"},
+        {{"--registry-dir", Registry(), install + "/missing"}, 1, "is not a folder"},
+        {{"--registry-dir", Registry(), "--destdir", stage, install}, 1, "is not a folder"},
+        {{}, 2, "missing INSTALL_DIR"},
+        {{"--registry-dir", Registry()}, 2, "missing INSTALL_DIR"},
+        {{"--registry-dir"}, 2, "Missing value after '--registry-dir'"},
+        {{"--bogus", install}, 2, "Unknown option 'bogus'"},
+        {{install, install}, 2, "unexpected argument"},
+        {{""}, 2, "INSTALL_DIR is empty"},
+        {{"--destdir", stage, install}, 2, "--destdir needs --registry-dir"},
+        {{"--destdir", stage, "--registry-dir", "registry", install}, 2, "must be absolute"},
+        {{"--destdir", stage, "--registry-dir", Registry(), "opt/mirtovan"}, 2, "must be absolute"},
     };
     for (const auto& c : cases) {
         const ToolRun run = Run(c.arguments);
-        EXPECT_EQ(run.ExitCode, 1) << c.message;
+        EXPECT_EQ(run.ExitCode, c.exitCode) << c.message;
         EXPECT_NE(run.Errors.find(c.message), std::string::npos) << run.Errors;
+        EXPECT_EQ(std::count(run.Errors.begin(), run.Errors.end(), '\n'), 1) << run.Errors;
     }
     EXPECT_FALSE(QFile::exists(Registry() + "/HKEY_LOCAL_MACHINE.ini"));
     EXPECT_EQ(CheckAsStartUp(), InstallationCheckResult::PathMissing);
+}
+
+TEST_F(InstallerToolTest, AStagedInstallIsReadUnderTheStageAndRecordedAsInstalled) {
+    const std::string stage = (folder.Path() / "stage").string();
+    std::filesystem::create_directories(stage + Install());
+    folder.Write("stage" + Install() + "/QorvRes32.dll", "MZ resource library");
+    ASSERT_EQ(Run({"--destdir", QString::fromStdString(stage), "--registry-dir", Registry(),
+                   QString::fromStdString(Install())})
+                  .ExitCode,
+              0);
+    const std::string staged = stage + Registry().toStdString() + "/HKEY_LOCAL_MACHINE.ini";
+    ASSERT_TRUE(std::filesystem::exists(staged));
+    EXPECT_FALSE(std::filesystem::exists(Registry().toStdString())) << "nothing is written outside the stage";
+
+    // The package unpacked: the library and the record in their final places.
+    folder.Write("opt/mirtovan/QorvRes32.dll", "MZ resource library");
+    std::filesystem::create_directories(Registry().toStdString());
+    std::filesystem::copy_file(staged, Registry().toStdString() + "/HKEY_LOCAL_MACHINE.ini");
+    std::string path;
+    EXPECT_EQ(CheckAsStartUp(&path), InstallationCheckResult::Ok);
+    EXPECT_EQ(path, Install());
 }

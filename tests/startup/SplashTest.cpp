@@ -99,6 +99,11 @@ TEST(SplashScreen, LayoutAsDesigned) {
     EXPECT_EQ(splash.SplashPanel->geometry(), QRect(8, 8, 393, 225));
     EXPECT_EQ(splash.findChild<QLabel*>("Image2")->geometry(), QRect(8, 30, 319, 120));
     EXPECT_EQ(splash.findChild<QLabel*>("Image1")->geometry(), QRect(315, 5, 75, 58));
+    // On a screen scaled by 2 (this test runs at QT_SCALE_FACTOR=2 too) the pictures are drawn at twice
+    // the size, so they stay sharp.
+    for (const char* name : {"Image1", "Image2"})
+        EXPECT_EQ(splash.findChild<QLabel*>(name)->pixmap().devicePixelRatio(), qGuiApp->devicePixelRatio())
+            << name;
     EXPECT_EQ(splash.VersionLabel->text(), QStringLiteral("Version 1.0"));
     EXPECT_EQ(splash.VersionLabel->pos(), QPoint(164, 183));
     EXPECT_EQ(splash.CopyrightLabel->pos(), QPoint(36, 200));

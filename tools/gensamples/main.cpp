@@ -4,6 +4,11 @@
 // run.
 
 #include "SampleCollection.h"
+#include "data/ProductInfo.h"
+#include "platform/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <filesystem>
 #include <fstream>
@@ -36,13 +41,18 @@ bool WriteCollection(const std::filesystem::path& outDir, const mirtovan::Sample
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr
-            << "usage: mirtovan-gensamples OUTDIR\n"
-               "Writes the sample plug-in databases of the seven collections into OUTDIR, one folder each.\n";
-        return 1;
-    }
-    const std::filesystem::path outDir = argv[1];
+    QCoreApplication application(argc, argv);
+    mirtovan::SetProgramIdentity("mirtovan-gensamples", mirtovan::VersionNumber);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the sample plug-in databases of the seven collections into OUTDIR, one folder\n"
+        "each (Bukhari32, ...), one file per page resource; pack a folder with mirtovan-mkresdll."));
+    const mirtovan::PositionalArgument positionals[] = {
+        {"OUTDIR", "The folder to write into (made if missing)."}};
+    if (const auto exitCode = mirtovan::ParseCommandLine(parser, QCoreApplication::arguments(), positionals))
+        return *exitCode;
+    const std::filesystem::path outDir =
+        QFile::encodeName(parser.positionalArguments().constFirst()).toStdString();
     for (mirtovan::CollectionId id = mirtovan::FirstCollectionId; id <= mirtovan::LastCollectionId; ++id) {
         const mirtovan::SampleCollection collection = mirtovan::BuildSampleCollection(id);
         if (!WriteCollection(outDir, collection))

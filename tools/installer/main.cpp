@@ -1,18 +1,24 @@
 // mirtovan-install: records an install folder in the registry, as the program's start-up expects it: "Path"
 // (the folder) and the scrambled "ResourceID" (product|CRC-32 of the resource library|version) under the
-// product key of the HKEY_LOCAL_MACHINE hive.
+// product key of the HKEY_LOCAL_MACHINE hive. With --destdir it records a staged install, as packaging makes
+// one: the files are read under the staging folder, the folders are recorded as they will be once installed.
 
 #include "data/CollectionCatalogue.h"
 #include "data/ProductInfo.h"
+#include "platform/CommandLine.h"
 #include "platform/registry/RegistryHive.h"
 #include "platform/registry/Scrambler.h"
 #include "startup/Crc32.h"
 #include "startup/InstallationCheck.h"
 
+#include <QCoreApplication>
+#include <QFile>
+
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -20,33 +26,14 @@ using namespace mirtovan;
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: mirtovan-install [--registry-dir DIR] INSTALL_DIR\n"
-    "  INSTALL_DIR must hold QorvRes32.dll. The values go to HKEY_LOCAL_MACHINE.ini in DIR, else in\n"
-    "  $MIRTOVAN_REGISTRY_DIR, else in $XDG_CONFIG_HOME/mirtovan (~/.config/mirtovan). For every user of "
-    "the\n"
-    "  machine, give --registry-dir /etc/xdg/mirtovan.\n";
-
 struct Arguments {
     std::optional<std::string> RegistryFolder;
     std::string InstallFolder;
+    std::string StagingFolder; // empty unless staged
 };
 
-std::optional<Arguments> ParseArguments(const std::vector<std::string>& args) {
-    Arguments parsed;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--registry-dir" && i + 1 < args.size())
-            parsed.RegistryFolder = args[++i];
-        else if (args[i].starts_with("-") && args[i] != "-")
-            return std::nullopt;
-        else
-            positional.push_back(args[i]);
-    }
-    if (positional.size() != 1 || positional[0].empty())
-        return std::nullopt;
-    parsed.InstallFolder = positional[0];
-    return parsed;
+std::string LocalPath(const QString& argument) {
+    return QFile::encodeName(argument).toStdString();
 }
 
 // The folder as start-up reads it: absolute, without "." and ".." parts, without a trailing "/".
@@ -70,14 +57,15 @@ std::vector<std::string> PluginDatabasesIn(const std::string& folder) {
 
 int Install(const Arguments& arguments) {
     const std::string folder = PlainFolder(arguments.InstallFolder);
+    const std::string filesFolder = arguments.StagingFolder + folder;
     std::error_code error;
-    if (!fs::is_directory(folder, error)) {
-        std::cerr << "mirtovan-install: " << folder << " is not a folder; nothing recorded.\n";
+    if (!fs::is_directory(filesFolder, error)) {
+        std::cerr << "mirtovan-install: " << filesFolder << " is not a folder; nothing recorded.\n";
         return 1;
     }
-    const std::string library = ResourceLibraryPath(folder);
+    const std::string library = ResourceLibraryPath(filesFolder);
     if (!fs::is_regular_file(library, error)) {
-        std::cerr << "mirtovan-install: " << folder << " holds no " << ResourceLibraryFile
+        std::cerr << "mirtovan-install: " << filesFolder << " holds no " << ResourceLibraryFile
                   << "; nothing recorded.\n";
         return 1;
     }
@@ -89,9 +77,10 @@ int Install(const Arguments& arguments) {
     const std::string resourceId =
         std::string(ApplicationTitle) + "|" + std::to_string(*crc) + "|" + std::string(VersionText);
 
-    RegistryHive hive = arguments.RegistryFolder
-                            ? RegistryHive(TRootKey::HKeyLocalMachine, *arguments.RegistryFolder)
-                            : RegistryHive(TRootKey::HKeyLocalMachine);
+    RegistryHive hive =
+        arguments.RegistryFolder
+            ? RegistryHive(TRootKey::HKeyLocalMachine, arguments.StagingFolder + *arguments.RegistryFolder)
+            : RegistryHive(TRootKey::HKeyLocalMachine);
     const std::string key(ProductKey);
     // One save: start-up never sees a new Path with an old ResourceID.
     hive.WriteValues(key, {{"Path", folder}, {"ResourceID", Scramble(resourceId, ScramblerSeed)}});
@@ -100,7 +89,7 @@ int Install(const Arguments& arguments) {
               << "  Path = " << folder << "\n"
               << "  ResourceID = " << resourceId << " (stored scrambled; " << *crc << " is the CRC-32 of "
               << ResourceLibraryFile << ")\n";
-    const auto plugins = PluginDatabasesIn(folder);
+    const auto plugins = PluginDatabasesIn(filesFolder);
     std::cout << "Plug-in databases in the folder: " << plugins.size();
     for (std::size_t i = 0; i < plugins.size(); ++i)
         std::cout << (i == 0 ? " (" : ", ") << plugins[i] << (i + 1 == plugins.size() ? ")" : "");
@@ -108,16 +97,56 @@ int Install(const Arguments& arguments) {
     return 0;
 }
 
+// The arguments, or the exit code when the command line ends the program.
+std::variant<Arguments, int> ReadCommandLine() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Records the install folder INSTALL_DIR, which must hold QorvRes32.dll, and the library's\n"
+        "checksum in the settings, so that the reader starts. Run it again whenever QorvRes32.dll\n"
+        "changes."));
+    const QCommandLineOption registryOption(
+        QStringLiteral("registry-dir"),
+        QStringLiteral("Write HKEY_LOCAL_MACHINE.ini in DIR (for every user: /etc/xdg/mirtovan). Else in "
+                       "$MIRTOVAN_REGISTRY_DIR, else in $XDG_CONFIG_HOME/mirtovan (~/.config/mirtovan), for "
+                       "you alone."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption stagingOption(
+        QStringLiteral("destdir"),
+        QStringLiteral("The install is staged under STAGE, as DESTDIR stages one: read the files in "
+                       "STAGE/INSTALL_DIR and write under STAGE/DIR, but record INSTALL_DIR. Needs "
+                       "--registry-dir and an absolute INSTALL_DIR."),
+        QStringLiteral("STAGE"));
+    parser.addOptions({registryOption, stagingOption});
+    const PositionalArgument positionals[] = {{"INSTALL_DIR", "The folder that holds QorvRes32.dll."}};
+    if (const auto exitCode = ParseCommandLine(parser, QCoreApplication::arguments(), positionals))
+        return *exitCode;
+    Arguments arguments;
+    arguments.InstallFolder = LocalPath(parser.positionalArguments().constFirst());
+    if (arguments.InstallFolder.empty())
+        return ReportUsageError(QStringLiteral("INSTALL_DIR is empty"));
+    if (parser.isSet(registryOption))
+        arguments.RegistryFolder = LocalPath(parser.value(registryOption));
+    if (parser.isSet(stagingOption)) {
+        arguments.StagingFolder = LocalPath(parser.value(stagingOption));
+        if (!arguments.RegistryFolder)
+            return ReportUsageError(QStringLiteral("--destdir needs --registry-dir"));
+        if (!fs::path(arguments.InstallFolder).is_absolute() ||
+            !fs::path(*arguments.RegistryFolder).is_absolute())
+            return ReportUsageError(QStringLiteral("with --destdir, INSTALL_DIR and DIR must be absolute"));
+    }
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto arguments = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!arguments) {
-        std::cerr << Usage;
-        return 1;
-    }
+    QCoreApplication application(argc, argv);
+    SetProgramIdentity("mirtovan-install", VersionNumber);
+    const auto arguments = ReadCommandLine();
+    if (const int* exitCode = std::get_if<int>(&arguments))
+        return *exitCode;
     try {
-        return Install(*arguments);
+        return Install(std::get<Arguments>(arguments));
     } catch (const std::exception& error) {
         std::cerr << "mirtovan-install: " << error.what() << "\n";
         return 1;

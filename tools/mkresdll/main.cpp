@@ -1,7 +1,12 @@
 // mirtovan-mkresdll: packs files into a resource-only DLL of RT_HTML resources.
 
+#include "data/ProductInfo.h"
 #include "platform/AtomicFile.h"
+#include "platform/CommandLine.h"
 #include "platform/ResourceDllWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,10 +21,6 @@ namespace fs = std::filesystem;
 using namespace mirtovan;
 
 namespace {
-
-constexpr const char* Usage = "usage: mirtovan-mkresdll [--machine i386|amd64] OUTPUT.dll INPUT...\n"
-                              "  INPUT is NAME=FILE (resource NAME from FILE) or a directory (each regular\n"
-                              "  file in it becomes a resource named as the file)\n";
 
 class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -59,37 +60,55 @@ void AddInput(const std::string& input, std::vector<ResourceEntry>& entries) {
     entries.push_back({input.substr(0, equals), RT_HTML, ReadWholeFile(input.substr(equals + 1))});
 }
 
-int Run(const std::vector<std::string>& arguments) {
-    PeMachine machine = PeMachine::I386;
-    std::size_t next = 0;
-    if (next < arguments.size() && arguments[next] == "--machine") {
-        if (next + 1 >= arguments.size())
-            throw UsageError("--machine needs i386 or amd64");
-        const std::string& name = arguments[next + 1];
-        if (name != "i386" && name != "amd64")
-            throw UsageError("unknown machine \"" + name + "\": use i386 or amd64");
-        machine = name == "amd64" ? PeMachine::Amd64 : PeMachine::I386;
-        next += 2;
-    }
-    if (arguments.size() < next + 2)
-        throw UsageError("an output file and at least one input are needed");
-    const std::string& output = arguments[next];
+std::string LocalPath(const QString& argument) {
+    return QFile::encodeName(argument).toStdString();
+}
+
+PeMachine MachineNamed(const QString& name) {
+    if (name == QLatin1String("i386"))
+        return PeMachine::I386;
+    if (name == QLatin1String("amd64"))
+        return PeMachine::Amd64;
+    throw UsageError("unknown machine \"" + name.toStdString() + "\": use i386 or amd64");
+}
+
+int Run(const QCommandLineParser& parser, const QCommandLineOption& machineOption) {
+    const PeMachine machine = MachineNamed(parser.value(machineOption));
+    const QStringList arguments = parser.positionalArguments();
     std::vector<ResourceEntry> entries;
-    for (std::size_t i = next + 1; i < arguments.size(); ++i)
-        AddInput(arguments[i], entries);
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        AddInput(LocalPath(arguments[i]), entries);
     if (entries.empty())
         throw std::runtime_error("no files to pack");
-    WriteFileAtomically(output, BuildResourceDll(entries, machine));
+    WriteFileAtomically(LocalPath(arguments.constFirst()), BuildResourceDll(entries, machine));
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    SetProgramIdentity("mirtovan-mkresdll", VersionNumber);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Packs files into a resource-only DLL of RT_HTML resources."));
+    const QCommandLineOption machineOption(QStringLiteral("machine"),
+                                           QStringLiteral("The DLL's machine: i386 (the default) or amd64."),
+                                           QStringLiteral("MACHINE"), QStringLiteral("i386"));
+    parser.addOption(machineOption);
+    const PositionalArgument positionals[] = {
+        {"OUTPUT.dll", "The DLL to write; on failure the file is left as it was."},
+        {"INPUT",
+         "NAME=FILE (resource NAME from FILE) or a folder (each regular file in it becomes a resource "
+         "named as the file).",
+         true},
+    };
+    if (const auto exitCode = ParseCommandLine(parser, QCoreApplication::arguments(), positionals))
+        return *exitCode;
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        return Run(parser, machineOption);
     } catch (const UsageError& error) {
-        std::cerr << "mirtovan-mkresdll: " << error.what() << '\n' << Usage;
+        return ReportUsageError(QString::fromLocal8Bit(error.what()));
     } catch (const std::exception& error) {
         std::cerr << "mirtovan-mkresdll: " << error.what() << '\n';
     }

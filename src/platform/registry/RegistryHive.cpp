@@ -61,6 +61,12 @@ std::vector<fs::path> MachineConfigFolders() {
             folders.push_back(folder / SubFolder);
         start = end + 1;
     }
+    // Last, the settings folder of the program's own install, <prefix>/etc/xdg beside <prefix>/bin, where an
+    // install under any prefix (a user's ~/.local too) records itself without a change to XDG_CONFIG_DIRS.
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
+        folders.push_back(program.parent_path().parent_path() / "etc" / "xdg" / SubFolder);
     return folders;
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
+#include <QShortcut>
 
 namespace mirtovan {
 
@@ -54,6 +55,15 @@ TInformationDlg::TInformationDlg(QWidget* parent)
     CloseBtn->setGeometry(494, 355, 75, 23);
     CloseBtn->setAutoDefault(false);
     connect(CloseBtn, &QPushButton::clicked, this, &TInformationDlg::CloseBtnClick);
+
+    // The dialog has no close box and the page keeps the keyboard focus, which would swallow Esc.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &TInformationDlg::CloseBtnClick);
+
+    InfoWebBrowser->setAccessibleName(QStringLiteral("Collection information"));
+    InfoWebBrowser->setAccessibleDescription(QStringLiteral("The information page of the open collection"));
+    PrintButton->setAccessibleDescription(QStringLiteral("Prints the information page"));
+    CloseBtn->setAccessibleDescription(QStringLiteral("Closes the information view (Esc)"));
 
     InfoWebBrowser->Navigate(QStringLiteral("about:blank"));
 }

@@ -65,6 +65,9 @@ QString SpokenName(const QAction& item) {
 // enabled state, because page display switches only the menu items.
 void ShareCommand(SkinnedButton& button, QAction& item) {
     button.setAccessibleName(SpokenName(item));
+    button.setAccessibleDescription(
+        QStringLiteral("Same as the menu item %1, shortcut %2")
+            .arg(SpokenName(item), item.shortcut().toString(QKeySequence::NativeText)));
     QObject::connect(&button, &QAbstractButton::clicked, &item, &QAction::triggered);
 }
 
@@ -97,6 +100,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), RegData(std::string
     connect(Browser, &WebBrowser::NavigateComplete, this, &TMainForm::WebBrowserNavigateComplete2);
     WireCommands();
     FormCreate();
+
+    // What a screen reader says of the two panes (the tool buttons are named by their commands).
+    TreeView->setAccessibleName(QStringLiteral("Books"));
+    TreeView->setAccessibleDescription(
+        QStringLiteral("The books of the open collection; select one to read it"));
+    Browser->setAccessibleName(QStringLiteral("Page"));
+    Browser->setAccessibleDescription(QStringLiteral("The selected book or page of the open collection"));
 }
 
 TMainForm::~TMainForm() {
