@@ -100,7 +100,7 @@ public:
         int textLeft = area.left();
         if (!Picture.isNull()) {
             painter->drawPixmap(area.left() + 2, area.top() + 1, Picture);
-            textLeft += Picture.width() + 8;
+            textLeft += qRound(Picture.deviceIndependentSize().width()) + 8;
         }
         painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
@@ -190,6 +190,7 @@ TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
     SearchCombo->setInsertPolicy(QComboBox::NoInsert);
     SearchCombo->setValidator(new SearchTextValidator(SearchCombo));
     SearchCombo->setAccessibleName(QStringLiteral("Search Text"));
+    SearchCombo->lineEdit()->setAccessibleName(SearchCombo->accessibleName());
     SearchCombo->installEventFilter(this);
     SearchCombo->lineEdit()->installEventFilter(this);
     SearchLabel->setBuddy(SearchCombo);

@@ -7,6 +7,7 @@
 #include "data/TextRoutines.h"
 #include "resources/DemoInstall.h"
 #include "search/ResultTexts.h"
+#include "support/AccessibilityCheck.h"
 #include "support/MessageRecorder.h"
 #include "ui/browser/InformationDlg.h"
 #include "ui/browser/WebBrowser.h"
@@ -181,12 +182,13 @@ TEST_F(SearchDialog, LayoutCaptionsAndTabOrder) {
         widget = widget->nextInFocusChain();
     } while (widget != &Button("CancelBtn"));
     EXPECT_EQ(chain, expected);
+}
 
-    for (QWidget* control : Dialog.findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
-    }
+TEST_F(SearchDialog, EveryControlIsNamedForTheScreenReader) {
+    Open(Extras);
+    Find(QStringLiteral("the"));
+    IncludeAll().click(); // the book list enabled
+    testing::ExpectEveryControlNamed(Dialog);
 }
 
 TEST_F(SearchDialog, StartsInItsFirstLookAndBuildsTheStoreAfterTheDelay) {
