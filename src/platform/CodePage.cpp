@@ -1,6 +1,7 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <optional>
 
 namespace mirtovan {
 namespace {
@@ -11,6 +12,35 @@ constexpr std::array<char16_t, 32> HighControls{
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+
+// The next character of well-formed UTF-8 at text[i], advancing i; nothing for a malformed sequence, an
+// overlong form or a surrogate.
+std::optional<char32_t> NextUtf8Char(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    if (lead < 0x80)
+        length = 1;
+    else if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    if (length == 0 || i + length > text.size())
+        return std::nullopt;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return std::nullopt;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    static constexpr std::array<char32_t, 5> Smallest{0, 0, 0x80, 0x800, 0x10000};
+    if (code < Smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    i += length;
+    return code;
+}
 
 } // namespace
 
@@ -37,6 +67,24 @@ std::string Windows1252ToUtf8(std::string_view text) {
         }
     }
     return utf8;
+}
+
+std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::optional<char32_t> code = NextUtf8Char(text, i);
+        if (!code)
+            return std::nullopt;
+        int found = -1;
+        for (int b = 0; b < 256 && found < 0; ++b)
+            if (Windows1252Char(static_cast<unsigned char>(b)) == *code)
+                found = b;
+        if (found < 0)
+            return std::nullopt;
+        bytes += static_cast<char>(found);
+    }
+    return bytes;
 }
 
 } // namespace mirtovan

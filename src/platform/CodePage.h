@@ -1,6 +1,7 @@
 #pragma once
 // The program's single-byte text is Windows-1252; the desktop (mail composer, text editors) reads UTF-8.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,9 @@ char16_t Windows1252Char(unsigned char byte);
 
 // The text in UTF-8; ASCII, CR LF included, is unchanged.
 std::string Windows1252ToUtf8(std::string_view text);
+
+// Text typed on the desktop (a command line's arguments) in Windows-1252; nothing when it is not well-formed
+// UTF-8 or holds a character that the code page has no byte for.
+std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 
 } // namespace mirtovan

@@ -8,12 +8,15 @@
 
 namespace mirtovan {
 
-MailMessage HadithMailMessage(std::string_view mailText) {
+std::string HadithPlainText(std::string_view mailText) {
     const auto [subject, referenceLine, rest] = SplitRecord3(mailText);
-    const std::string text = HtmlToPlainText(rest, "");
-    return {subject, referenceLine + "\r\n" + text + "\r\n\r\n\r\n\r\n" + std::string(ApplicationTitle) +
-                         " " + std::string(VersionText) + "\r\nVelkarin Solutions (UK).\r\n" +
-                         std::string(MakerWebAddress)};
+    return referenceLine + "\r\n" + HtmlToPlainText(rest, "");
+}
+
+MailMessage HadithMailMessage(std::string_view mailText) {
+    return {ExtractField(mailText, '|', 1),
+            HadithPlainText(mailText) + "\r\n\r\n\r\n\r\n" + std::string(ApplicationTitle) + " " +
+                std::string(VersionText) + "\r\nVelkarin Solutions (UK).\r\n" + std::string(MakerWebAddress)};
 }
 
 int SendHadithMail(std::string_view mailText) {

@@ -11,8 +11,12 @@ struct MailMessage {
     std::string Body;
 };
 
-// The mail of a mail text: its subject, and a body of the reference line, a line break, the text as plain
-// text (Windows-1252) and the program's footer after three empty lines.
+// The hadith of a mail text as it is quoted: the reference line, a line break and the text as plain text
+// (Windows-1252).
+std::string HadithPlainText(std::string_view mailText);
+
+// The mail of a mail text: its subject, and a body of HadithPlainText and the program's footer after three
+// empty lines.
 MailMessage HadithMailMessage(std::string_view mailText);
 
 // Hands the mail to SendMapiMail and returns its result (which reports a failure itself). A mail text that is

@@ -20,11 +20,20 @@ void SearchStore::Append(std::string_view record, int book) {
     const std::size_t start = UpperText.size();
     UpperText.resize(Text.size());
     char* upper = UpperText.data() + start;
-    for (char c : record) {
-        *upper = SearchUpperChar(c);
-        ++UpperCounts[static_cast<unsigned char>(*upper++)];
+    for (std::size_t i = 0; i < record.size(); ++i)
+        upper[i] = SearchUpperChar(record[i]);
+    // Four tables in turn, so that a run of one byte value does not wait on its own count's last increment.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(upper);
+    std::size_t i = 0;
+    for (; i + 4 <= record.size(); i += 4) {
+        ++PartCounts[0][bytes[i]];
+        ++PartCounts[1][bytes[i + 1]];
+        ++PartCounts[2][bytes[i + 2]];
+        ++PartCounts[3][bytes[i + 3]];
     }
-    *upper = '\n';
+    for (; i < record.size(); ++i)
+        ++PartCounts[0][bytes[i]];
+    upper[record.size()] = '\n';
     Offsets.push_back(Text.size());
     if (!Runs.empty() && Runs.back().Book == book)
         Runs.back().End = position + 1;
@@ -38,7 +47,7 @@ void SearchStore::Clear() {
     std::string().swap(UpperText);
     std::vector<std::size_t>{0}.swap(Offsets);
     std::vector<BookRun>().swap(Runs);
-    UpperCounts = {};
+    PartCounts = {};
 }
 
 std::string_view SearchStore::Record(std::size_t position) const {
@@ -48,7 +57,11 @@ std::string_view SearchStore::Record(std::size_t position) const {
 void SearchStore::MatchRecords(std::string_view upperText, int book, SearchResults& results) const {
     if (Empty() || upperText.empty())
         return;
-    const RecordScanner scanner(upperText, UpperCounts);
+    ByteCounts counts{};
+    for (const ByteCounts& part : PartCounts)
+        for (std::size_t b = 0; b < counts.size(); ++b)
+            counts[b] += part[b];
+    const RecordScanner scanner(upperText, counts);
     if (book <= 0) {
         scanner.FindRecords(UpperText, Offsets, 0, Size(), results);
         return;

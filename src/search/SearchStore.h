@@ -4,6 +4,7 @@
 
 #include "search/RecordScanner.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -51,7 +52,8 @@ private:
     std::string UpperText;
     std::vector<std::size_t> Offsets{0};
     std::vector<BookRun> Runs;
-    ByteCounts UpperCounts{};
+    // How often each byte occurs in UpperText, counted in four parts that MatchRecords adds up.
+    std::array<ByteCounts, 4> PartCounts{};
 };
 
 } // namespace mirtovan

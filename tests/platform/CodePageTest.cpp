@@ -23,3 +23,30 @@ TEST(CodePage, Windows1252ToUtf8) {
     EXPECT_EQ(Windows1252Char(0x8C), u'\u0152');
     EXPECT_EQ(Windows1252Char(0x41), u'A');
 }
+
+TEST(CodePage, Utf8ToWindows1252) {
+    // Every byte comes back from its UTF-8 form.
+    std::string every;
+    for (int b = 1; b < 256; ++b)
+        every += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(every)), every);
+
+    struct Case {
+        const char* name;
+        std::string utf8;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"ASCII", "peace be", "peace be"},
+        {"curly quotes and a dash", "\xE2\x80\x9CUmar\xE2\x80\x9D \xE2\x80\x93", "\x93Umar\x94 \x96"},
+        {"a letter the code page lacks", "\xC4\x81", std::nullopt},
+        {"outside the basic plane", "\xF0\x9F\x98\x80", std::nullopt},
+        {"a lone continuation byte", "a\x80", std::nullopt},
+        {"a cut sequence", "\xE2\x80", std::nullopt},
+        {"an overlong form", "\xC0\xAF", std::nullopt},
+        {"a surrogate", "\xED\xA0\x80", std::nullopt},
+        {"a Windows-1252 byte is not UTF-8", "caf\xE9", std::nullopt},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.text) << c.name;
+}

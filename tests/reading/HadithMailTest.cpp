@@ -12,6 +12,7 @@
 using namespace mirtovan;
 using namespace mirtovan::testing;
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 TEST(HadithMail, SubjectAndBodyWithTheFooter) {
     const MailMessage mail = HadithMailMessage(
@@ -26,6 +27,22 @@ TEST(HadithMail, SubjectAndBodyWithTheFooter) {
     // The marker's highlight is not removed from a mail: it has no marker.
     EXPECT_TRUE(HadithMailMessage("S|R|<b><font color=\"red\">X</b></font>")
                     .Body.starts_with("R\r\n<b><font color=\"red\">X</b>\r\n\r\n\r\n\r\nMirtovan"));
+}
+
+TEST(HadithMail, PlainTextIsTheBodyWithoutTheFooter) {
+    for (const std::string_view mailText :
+         {"S|Book 1. Hadith 001.|Narrated By A : <p>First</p>Second<br>line"sv, "S|R|"sv, "S|R|T|with bar"sv,
+          "no separator"sv}) {
+        const std::string plain = HadithPlainText(mailText);
+        EXPECT_EQ(
+            HadithMailMessage(mailText).Body,
+            plain +
+                "\r\n\r\n\r\n\r\nMirtovan Version 1.0\r\nVelkarin Solutions (UK).\r\nwww.velkarin.example")
+            << mailText;
+    }
+    EXPECT_EQ(HadithPlainText("S|Book 1. Hadith 001.|A : <p>One</p>Two|three"),
+              "Book 1. Hadith 001.\r\nA : \r\n\r\nOne\r\n\r\nTwo|three");
+    EXPECT_EQ(HadithPlainText("S|R|"), "R\r\n");
 }
 
 TEST(HadithMail, SendsThroughTheComposerAndReportsItsFailure) {

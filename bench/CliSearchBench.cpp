@@ -1,0 +1,197 @@
+// mirtovan-cli search as a whole process on the largest demo collection, which builds its store from the
+// library on every run, side by side with grep -c -F -i on the same records written one a line, and with the
+// program's own start (--version) to show what of its time is only starting. The three run in turn in each
+// iteration, so all of them see the same machine load.
+
+#include "search/SearchSession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+extern char** environ;
+
+using namespace mirtovan;
+
+namespace {
+
+const std::string DemoInstall = MIRTOVAN_DEMO_DIR "/install";
+const std::string DemoRegistry = MIRTOVAN_DEMO_DIR "/registry";
+
+class NoControls : public SearchControls {
+public:
+    void SetCaption(const std::string&) override {}
+    void ProcessPendingEvents() override {}
+    void ClearResultList() override {}
+    void AppendResultLine(const std::string&) override {}
+    void SetResultListEnabled(bool) override {}
+    void SetResultsLabel(const std::string&, bool) override {}
+    void SetResultButtonsEnabled(bool) override {}
+    void ClearBookChoices() override {}
+    void CheckIncludeAll() override {}
+    void ClearSearchBox() override {}
+    void FocusSearchBox() override {}
+};
+
+// The demo collection with the most record bytes, and its store's records in a file, one a line, for grep.
+struct LargestCollection {
+    CollectionId Collection = NoCollectionId;
+    std::size_t Records = 0;
+    std::size_t Bytes = 0;
+    std::filesystem::path RecordsFile;
+
+    LargestCollection() {
+        for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
+            LoadedModule module(DemoInstall + "/" + std::string(FindCollection(id)->LibraryFile));
+            SearchSession session;
+            NoControls controls;
+            session.SetSearchSource(DemoInstall + "/", module.Handle(), id);
+            session.BuildSearchStore(controls);
+            std::string joined;
+            for (std::size_t p = 0; p < session.Store().Size(); ++p)
+                joined.append(session.Store().Record(p)).push_back('\n');
+            if (joined.size() <= Bytes)
+                continue;
+            Collection = id;
+            Records = session.Store().Size();
+            Bytes = joined.size();
+            RecordsFile = std::filesystem::temp_directory_path() /
+                          ("mirtovan-cli-bench-" + std::to_string(::getpid()) + ".txt");
+            std::ofstream(RecordsFile, std::ios::binary) << joined;
+        }
+        if (Collection == NoCollectionId)
+            throw std::runtime_error("no demo install: build the demo target");
+    }
+    ~LargestCollection() { std::filesystem::remove(RecordsFile); }
+
+    std::string Label() const {
+        return std::string(FindCollection(Collection)->PlainName) + ", " + std::to_string(Records) +
+               " records, " + std::to_string(Bytes / 1024) + " KiB";
+    }
+
+    static LargestCollection& Instance() {
+        static LargestCollection collection;
+        return collection;
+    }
+};
+
+// Runs the program with the arguments in the C locale, the demo's settings folder recorded, and returns what
+// it printed; throws when it does not end with exit code 0.
+std::string RunProcess(std::vector<std::string> arguments) {
+    int out[2];
+    if (::pipe(out) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<std::string> environment{"LC_ALL=C", "MIRTOVAN_REGISTRY_DIR=" + DemoRegistry};
+    for (char** variable = environ; *variable; ++variable)
+        if (std::strncmp(*variable, "LC_ALL=", 7) != 0 &&
+            std::strncmp(*variable, "MIRTOVAN_REGISTRY_DIR=", 22) != 0)
+            environment.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string printed;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        throw std::runtime_error(arguments[0] + " did not run to success");
+    return printed;
+}
+
+struct Samples {
+    std::vector<double> Values;
+    void Add(double seconds) { Values.push_back(seconds); }
+    double Min() const { return *std::min_element(Values.begin(), Values.end()); }
+    double Max() const { return *std::max_element(Values.begin(), Values.end()); }
+    double Median() const {
+        std::vector<double> sorted = Values;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    }
+};
+
+template <typename Work> double Timed(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, const std::string& name, const Samples& samples) {
+    state.counters[name + "_min_ms"] = samples.Min() * 1e3;
+    state.counters[name + "_med_ms"] = samples.Median() * 1e3;
+    state.counters[name + "_max_ms"] = samples.Max() * 1e3;
+}
+
+// The count the program prints last: "Found : N.".
+std::size_t FoundCount(const std::string& printed) {
+    const std::size_t at = printed.rfind("Found : ");
+    return at == std::string::npos ? 0 : std::stoul(printed.substr(at + 8));
+}
+
+void CliSearchAgainstGrep(benchmark::State& state, const char* word) {
+    LargestCollection& largest = LargestCollection::Instance();
+    const std::string collection(FindCollection(largest.Collection)->PlainName);
+    Samples cli, grep, start;
+    std::size_t found = 0;
+    for (auto _ : state) {
+        std::string listed, counted;
+        const double cliTime = Timed([&] {
+            listed = RunProcess({MIRTOVAN_CLI_PATH, "search", collection, word});
+        });
+        cli.Add(cliTime);
+        grep.Add(Timed([&] {
+            counted = RunProcess({"grep", "-c", "-F", "-i", "-e", word, largest.RecordsFile.string()});
+        }));
+        start.Add(Timed([&] { RunProcess({MIRTOVAN_CLI_PATH, "--version"}); }));
+        found = FoundCount(listed);
+        if (found == 0 || found != std::stoul(counted)) {
+            state.SkipWithError("mirtovan-cli and grep disagree");
+            return;
+        }
+        state.SetIterationTime(cliTime);
+    }
+    Report(state, "cli_search", cli);
+    Report(state, "grep_c", grep);
+    Report(state, "cli_start", start);
+    state.counters["cli/grep"] = cli.Median() / grep.Median();
+    state.counters["found"] = static_cast<double>(found);
+    state.SetLabel(largest.Label());
+}
+BENCHMARK_CAPTURE(CliSearchAgainstGrep, common_word, "people")
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CliSearchAgainstGrep, rare_word, "question")
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,329 @@
+#include "CliCommands.h"
+
+#include "CliError.h"
+#include "CollectionNames.h"
+#include "InstallFolder.h"
+#include "data/BookTitles.h"
+#include "data/PageLoader.h"
+#include "data/RecordLayout.h"
+#include "data/TextRoutines.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+#include "reading/ExportText.h"
+#include "reading/HadithMail.h"
+#include "reading/HadithReference.h"
+#include "search/ResultTexts.h"
+#include "search/SearchSession.h"
+
+#include <langinfo.h>
+
+#include <array>
+#include <ctime>
+#include <functional>
+#include <iostream>
+
+namespace mirtovan {
+namespace {
+
+struct CommandShape {
+    std::string_view Name;
+    std::vector<std::string_view> Operands; // after the command
+    bool TakesBook;
+    bool TakesOutput;
+    bool TakesJson;
+};
+
+const std::array<CommandShape, 5> Commands{{
+    {"collections", {}, false, false, true},
+    {"books", {"COLLECTION"}, false, false, true},
+    {"show", {"COLLECTION", "BOOK:NUMBER"}, false, false, true},
+    {"search", {"COLLECTION", "TEXT"}, true, false, true},
+    {"export", {"COLLECTION", "BOOK"}, false, true, false},
+}};
+
+// The characters that the search dialog's box refuses: a search here finds what the dialog can find.
+constexpr std::string_view RefusedSearchCharacters = "\"*,<>[]{|}";
+constexpr std::size_t ShortestSearchText = 3;
+
+CliError UsageError(const std::string& message) {
+    return CliError(CliErrorKind::Usage, message);
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string PlainName(CollectionId collection) {
+    return std::string(FindCollection(collection)->PlainName);
+}
+
+std::string AliasList() {
+    std::string list;
+    for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id)
+        list += (id == FirstCollectionId ? "" : ", ") + CollectionAlias(id);
+    return list;
+}
+
+// A command-line argument in the collections' code page; a usage error names it when it cannot be.
+std::string ArgumentText(const std::string& argument, std::string_view what) {
+    std::optional<std::string> text = Utf8ToWindows1252(argument);
+    if (!text)
+        throw UsageError(std::string(what) + " " + Quoted(argument) +
+                         " holds a character that the collections cannot hold");
+    return *text;
+}
+
+// The separator the user's locale puts between day, month and year, as the reader takes it.
+std::string LocaleDateSeparator() {
+    const std::string_view format = nl_langinfo(D_FMT);
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%')
+            ++i; // a conversion: its letter is no separator
+        else if (!std::isalpha(static_cast<unsigned char>(format[i])))
+            return std::string(1, format[i]);
+    }
+    return "/";
+}
+
+std::string TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ExportDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, LocaleDateSeparator());
+}
+
+// The search dialog's controls as the command line has them: only the result lines are wanted.
+class ListingControls : public SearchControls {
+public:
+    explicit ListingControls(std::function<void(const std::string&)> appendLine)
+        : AppendLine(std::move(appendLine)) {}
+
+    void SetCaption(const std::string&) override {}
+    void ProcessPendingEvents() override {}
+    void ClearResultList() override {}
+    void AppendResultLine(const std::string& line) override { AppendLine(line); }
+    void SetResultListEnabled(bool) override {}
+    void SetResultsLabel(const std::string&, bool) override {}
+    void SetResultButtonsEnabled(bool) override {}
+    void ClearBookChoices() override {}
+    void CheckIncludeAll() override {}
+    void ClearSearchBox() override {}
+    void FocusSearchBox() override {}
+
+private:
+    std::function<void(const std::string&)> AppendLine;
+};
+
+} // namespace
+
+std::string DesktopText(std::string_view text) {
+    return ReplaceAllNoCase(Windows1252ToUtf8(text), "\r\n", "\n");
+}
+
+CliCommands::CliCommands(const CliArguments& arguments, std::FILE* output)
+    : Arguments(arguments), Output(output) {
+    PreviousMessageBox = SetMessageBoxFunction([this](MessageIcon, const std::string& text) {
+        ++CoreMessages;
+        std::cerr << CliProgramName << ": " << ReplaceAllNoCase(DesktopText(text), "\n", " ") << '\n';
+    });
+}
+
+CliCommands::~CliCommands() {
+    SetMessageBoxFunction(std::move(PreviousMessageBox));
+}
+
+int CliCommands::Run() {
+    if (Arguments.Operands.empty())
+        throw UsageError("missing COMMAND");
+    const std::string& command = Arguments.Operands[0];
+    CheckCommandLine(command);
+    if (command == "collections") {
+        FindInstall();
+        return Collections();
+    }
+    const CollectionId collection = CollectionByName(Arguments.Operands[1]);
+    if (collection == NoCollectionId)
+        throw UsageError("unknown collection " + Quoted(Arguments.Operands[1]) + " (one of " + AliasList() +
+                         ", or a plain name)");
+    if (command == "books")
+        return Books(collection);
+    if (command == "show")
+        return Show(collection, Arguments.Operands[2]);
+    if (command == "search")
+        return Search(collection, Arguments.Operands[2]);
+    return Export(collection, Arguments.Operands[2]);
+}
+
+void CliCommands::CheckCommandLine(const std::string& command) const {
+    const CommandShape* shape = nullptr;
+    for (const CommandShape& candidate : Commands)
+        if (candidate.Name == command)
+            shape = &candidate;
+    if (!shape)
+        throw UsageError("unknown command " + Quoted(command));
+    const std::size_t given = Arguments.Operands.size() - 1;
+    if (given < shape->Operands.size())
+        throw UsageError("missing " + std::string(shape->Operands[given]));
+    if (given > shape->Operands.size())
+        throw UsageError("unexpected argument " + Quoted(Arguments.Operands[shape->Operands.size() + 1]));
+    if (Arguments.Book && !shape->TakesBook)
+        throw UsageError("--book is an option of search, not of " + command);
+    if (Arguments.OutputFile && !shape->TakesOutput)
+        throw UsageError("--output is an option of export, not of " + command);
+    if (Arguments.Json && !shape->TakesJson)
+        throw UsageError("--json is no option of " + command + ": the export file is text");
+}
+
+void CliCommands::FindInstall() {
+    FindInstalledCollections(State, FindInstallFolder(Arguments.InstallFolder));
+}
+
+void CliCommands::OpenInstalled(CollectionId collection) {
+    FindInstall();
+    if (!State.LibraryAvailable[collection])
+        throw CliError(CliErrorKind::Install, PlainName(collection) + " is not installed: there is no " +
+                                                  State.LibraryPath[collection]);
+    OpenCollection(State, collection);
+    if (State.Library() == 0)
+        throw CliError(CliErrorKind::Install,
+                       "cannot read " + State.LibraryPath[collection] + " as a plug-in database");
+}
+
+int CliCommands::BookOperand(CollectionId collection, const std::string& text, std::string_view what) const {
+    const int count = FindCollection(collection)->BookCount;
+    int book = 0;
+    if (!TryParseInt(Trim(text), book) || book < 1 || book > count)
+        throw UsageError(std::string(what) + " " + Quoted(text) + " is no book of " + PlainName(collection) +
+                         " (1 to " + std::to_string(count) + ")");
+    return book;
+}
+
+void CliCommands::PrintLine(std::string_view text) {
+    const std::string line = DesktopText(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), Output);
+}
+
+void CliCommands::PrintJson(const JsonObject& object) {
+    const std::string line = object.Text() + "\n";
+    std::fwrite(line.data(), 1, line.size(), Output);
+}
+
+int CliCommands::Collections() {
+    int installed = 0;
+    for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
+        if (!State.LibraryAvailable[id])
+            continue;
+        ++installed;
+        const CollectionInfo& info = *FindCollection(id);
+        if (Arguments.Json) {
+            PrintJson(JsonObject()
+                          .Add("alias", CollectionAlias(id))
+                          .Add("name", DesktopText(info.PlainName))
+                          .Add("books", info.BookCount)
+                          .Add("file", State.LibraryPath[id]));
+        } else {
+            std::string alias = CollectionAlias(id);
+            alias.resize(10, ' ');
+            std::string name(info.PlainName);
+            name.resize(20, ' ');
+            PrintLine(alias + name + std::to_string(info.BookCount) + " books");
+        }
+    }
+    if (installed == 0)
+        throw CliError(CliErrorKind::NothingFound, "no collection is installed in " + State.ApplicationPath);
+    return ExitFound;
+}
+
+int CliCommands::Books(CollectionId collection) {
+    OpenInstalled(collection);
+    for (int book = 1; book <= FindCollection(collection)->BookCount; ++book) {
+        const std::string title = BookTitle(collection, book - 1);
+        if (Arguments.Json) {
+            PrintJson(JsonObject().Add("book", book).Add("title", DesktopText(title)));
+        } else {
+            std::string number = std::to_string(book);
+            number.insert(0, 3 - std::min<std::size_t>(number.size(), 3), ' ');
+            PrintLine(number + "  " + title);
+        }
+    }
+    return ExitFound;
+}
+
+int CliCommands::Show(CollectionId collection, const std::string& referenceText) {
+    const std::string reference = ParseReference(collection, ArgumentText(referenceText, "the reference"));
+    if (reference.empty() || reference.ends_with("|?"))
+        throw UsageError(Quoted(referenceText) + " is no reference of " + PlainName(collection) +
+                         ": give BOOK:NUMBER, BOOK from 1 to " +
+                         std::to_string(FindCollection(collection)->BookCount));
+    OpenInstalled(collection);
+    const std::string key = ExtractField(reference, '|', 2);
+    std::string mailText;
+    if (!FindHadith(State.Library(), collection, key, &mailText))
+        throw CliError(CliErrorKind::NothingFound, PlainName(collection) + " holds no hadith " + key);
+    const std::string text = HadithPlainText(mailText);
+    if (Arguments.Json)
+        PrintJson(JsonObject()
+                      .Add("collection", DesktopText(PlainName(collection)))
+                      .Add("key", DesktopText(key))
+                      .Add("subject", DesktopText(ExtractField(mailText, '|', 1)))
+                      .Add("text", DesktopText(text)));
+    else
+        PrintLine(text);
+    return ExitFound;
+}
+
+int CliCommands::Search(CollectionId collection, const std::string& searchText) {
+    const std::string text = Trim(ArgumentText(searchText, "the search text"));
+    if (text.size() < ShortestSearchText)
+        throw UsageError("the search text must be at least 3 characters long");
+    if (text.find_first_of(RefusedSearchCharacters) != std::string::npos)
+        throw UsageError("the search text cannot hold any of \" * , < > [ ] { | }");
+    const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
+    OpenInstalled(collection);
+
+    SearchSession session;
+    std::size_t listed = 0;
+    ListingControls controls([&](const std::string& line) {
+        if (Arguments.Json) {
+            const std::string_view record = session.Store().Record(session.Results()[listed]);
+            PrintJson(JsonObject()
+                          .Add("line", DesktopText(line))
+                          .Add("key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))));
+        } else {
+            PrintLine(line);
+        }
+        ++listed;
+    });
+    session.SetSearchSource(State.ApplicationPath, State.Library(), collection);
+    session.BuildSearchStore(controls);
+    if (CoreMessages > 0)
+        return ExitUsageOrInstall; // a page could not be read: the loader has said which
+    session.RunSearch(text, book, controls);
+    const std::size_t found = session.Results().size();
+    if (!Arguments.Json)
+        PrintLine(ResultsLabelText(found));
+    if (found == 0)
+        throw CliError(CliErrorKind::NothingFound,
+                       "nothing found for " + Quoted(DesktopText(text)) + " in " + PlainName(collection));
+    return ExitFound;
+}
+
+int CliCommands::Export(CollectionId collection, const std::string& bookText) {
+    const int book = BookOperand(collection, bookText, "the book");
+    OpenInstalled(collection);
+    LineList records;
+    LineList indexLines;
+    LoadBookPage(State.Library(), collection, std::to_string(book), records);
+    LoadIndexPage(State.Library(), collection, book, indexLines);
+    if (CoreMessages > 0)
+        return ExitUsageOrInstall; // the loader has said which page could not be read
+    const std::string bytes =
+        ExportFileBytes(collection, std::to_string(book), records, indexLines, "", TodayText());
+    if (Arguments.OutputFile && *Arguments.OutputFile != "-")
+        WriteFileAtomically(*Arguments.OutputFile, bytes);
+    else
+        std::fwrite(bytes.data(), 1, bytes.size(), Output);
+    return ExitFound;
+}
+
+} // namespace mirtovan

@@ -1,0 +1,56 @@
+#pragma once
+// The commands of mirtovan-cli over the reader's core, on the install the reader uses.
+
+#include "CliArguments.h"
+#include "JsonObject.h"
+#include "data/CollectionCatalogue.h"
+#include "platform/MessageBox.h"
+#include "reading/ReadingState.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace mirtovan {
+
+class CliCommands {
+public:
+    // While the object lives, the core's messages go to standard error, one line each, and are counted.
+    CliCommands(const CliArguments& arguments, std::FILE* output);
+    ~CliCommands();
+    CliCommands(const CliCommands&) = delete;
+    CliCommands& operator=(const CliCommands&) = delete;
+
+    // Runs the command the operands name and returns its exit code; a usage, install or nothing-found
+    // CliError, or std::exception from the core, ends it early.
+    int Run();
+
+private:
+    int Collections();
+    int Books(CollectionId collection);
+    int Show(CollectionId collection, const std::string& referenceText);
+    int Search(CollectionId collection, const std::string& searchText);
+    int Export(CollectionId collection, const std::string& bookText);
+
+    // The operands and options that the command takes, checked before anything is read.
+    void CheckCommandLine(const std::string& command) const;
+    void FindInstall();
+    // Opens the collection's plug-in database, which must be installed and readable.
+    void OpenInstalled(CollectionId collection);
+    int BookOperand(CollectionId collection, const std::string& text, std::string_view what) const;
+
+    // Windows-1252 text as UTF-8 with line feeds, and a line feed after it.
+    void PrintLine(std::string_view text);
+    void PrintJson(const JsonObject& object);
+
+    const CliArguments& Arguments;
+    std::FILE* Output;
+    ReadingState State;
+    MessageBoxFunction PreviousMessageBox;
+    int CoreMessages = 0;
+};
+
+// Windows-1252 text as the desktop reads it: UTF-8 with line feeds for the records' CR LF.
+std::string DesktopText(std::string_view text);
+
+} // namespace mirtovan
