@@ -112,9 +112,11 @@ TEST(HiveDocument, HandWrittenFilesInTheDialectReadAsQSettingsReadsThem) {
         {"a key given twice", "[S]\na=first\nb=x\na=last\n"},
         {"equals in a value", "[S]\na=b=c\nb=\"x=y\"\n"},
     };
+    // A file of its own per case: QSettings keeps what it read of a file name for the life of the process.
     TemporaryDirectory folder;
+    int number = 0;
     for (const auto& [label, bytes] : files)
-        ExpectSameReading(folder.Write("hand.ini", bytes), label);
+        ExpectSameReading(folder.Write("hand" + std::to_string(++number) + ".ini", bytes), label);
 }
 
 // Each write, made by QSettings on one copy and by the strict writer on the other, gives the same bytes. Each
