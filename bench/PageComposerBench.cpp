@@ -1,7 +1,10 @@
-// Composing book pages as one display builds them: the largest book of the demo install, and a synthetic book
-// of about 500 records of several KB each, five times larger than any sample book.
+// Composing book pages as one display builds them: the largest book of the demo install, a synthetic book of
+// about 500 records of several KB each, five times larger than any sample book, and an Abu Dawud book of
+// 100,000 records against a named index of 20,000 lines, beside a floor that only concatenates the same
+// bytes.
 
 #include "data/CollectionCatalogue.h"
+#include "data/PageLoader.h"
 #include "platform/MemoryTuning.h"
 #include "platform/ResourceDllWriter.h"
 #include "reading/BookPage.h"
@@ -11,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -38,10 +42,11 @@ std::string LargeBook() {
 // The book in a real plug-in database file, opened as the reader opens it.
 class OpenDatabase {
 public:
-    OpenDatabase() {
+    explicit OpenDatabase(const std::vector<ResourceEntry>& resources = {{"sb2", RT_HTML, LargeBook()}}) {
+        static int opened = 0;
         Path = std::filesystem::temp_directory_path() /
-               ("mirtovan-bench-" + std::to_string(::getpid()) + ".dll");
-        const std::string bytes = BuildResourceDll({{"sb2", RT_HTML, LargeBook()}});
+               ("mirtovan-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++opened) + ".dll");
+        const std::string bytes = BuildResourceDll(resources);
         std::ofstream(Path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         Module = LoadResourceModule(Path.string());
     }
@@ -57,7 +62,7 @@ private:
 
 void ComposeLargestBook(benchmark::State& state, const char* marker) {
     OpenDatabase database;
-    LineList indexLines;
+    IndexPage indexLines;
     std::size_t pageBytes = 0;
     for (auto _ : state) {
         const std::string text =
@@ -105,7 +110,7 @@ void ComposeLargestDemoBook(benchmark::State& state, const char* marker) {
         state.SkipWithError("the demo install has not been built");
         return;
     }
-    LineList indexLines;
+    IndexPage indexLines;
     std::size_t pageBytes = 0;
     for (auto _ : state) {
         const std::string text = LinesText(
@@ -120,6 +125,106 @@ void ComposeLargestDemoBook(benchmark::State& state, const char* marker) {
 }
 BENCHMARK_CAPTURE(ComposeLargestDemoBook, no_marker, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ComposeLargestDemoBook, marker, "PRAYER")->Unit(benchmark::kMillisecond);
+
+constexpr int DawudRecords = 100000;
+constexpr int DawudIndexLines = 20000;
+
+// Chapter names as records hold them: a number and a letter, in either case.
+std::string DawudChapterName(int chapter, bool upper) {
+    return std::to_string(chapter / 2 + 1) + (chapter % 2 == 0 ? (upper ? "A" : "a") : (upper ? "B" : "b"));
+}
+
+// An index of "name=title" lines, and a book whose records name chapters all over it (every tenth one a name
+// the index lacks); the records' names in the other letter case half of the time.
+std::vector<ResourceEntry> DawudDatabase() {
+    std::string index;
+    for (int chapter = 0; chapter < DawudIndexLines; ++chapter)
+        index += DawudChapterName(chapter, false) + "=Chapter on the matter numbered " +
+                 std::to_string(chapter) + "\r\n";
+    std::string book;
+    for (int hadith = 1; hadith <= DawudRecords; ++hadith) {
+        const int chapter = (hadith * 7919) % (DawudIndexLines + DawudIndexLines / 10);
+        book += "001|" + DawudChapterName(chapter, hadith % 2 == 0) + "|" + std::to_string(hadith) +
+                "|Narrator " + std::to_string(hadith % 37) +
+                "|The Messenger said that prayer is a light.\r\n";
+    }
+    return {{"index", RT_HTML, index},
+            {std::string(FindCollection(AbuDawud)->ResourcePrefix) + "1", RT_HTML, book}};
+}
+
+// The largest Abu Dawud book against the longest named index: the index page is loaded once, as opening the
+// collection does, and each iteration composes the whole page. Its floor appends the very lines of that page
+// to one text, the least any composition of it costs; the two run interleaved (run with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving).
+class DawudBook {
+public:
+    static DawudBook& Instance() {
+        static DawudBook book;
+        return book;
+    }
+    OpenDatabase Database{DawudDatabase()};
+    IndexPage Index;
+    LineList Page; // the composed page, for the floor
+
+private:
+    DawudBook() {
+        LoadIndexPage(Database.Module, AbuDawud, -1, Index);
+        Page = BuildBookPage(Database.Module, AbuDawud, ApplicationPath, "1", "", Index);
+    }
+};
+
+void ComposeDawudBookAgainstNamedIndex(benchmark::State& state) {
+    DawudBook& book = DawudBook::Instance();
+    if (book.Page.size() != DawudRecords + 3) {
+        state.SkipWithError("the book or its index did not load");
+        return;
+    }
+    std::size_t pageBytes = 0;
+    for (auto _ : state) {
+        const std::string text =
+            LinesText(BuildBookPage(book.Database.Module, AbuDawud, ApplicationPath, "1", "", book.Index));
+        pageBytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["records"] = DawudRecords;
+    state.counters["index_lines"] = static_cast<double>(book.Index.Lines().size());
+    state.counters["page_bytes"] = static_cast<double>(pageBytes);
+}
+
+void ConcatenateDawudPageFloor(benchmark::State& state) {
+    const LineList& lines = DawudBook::Instance().Page;
+    std::size_t pageBytes = 0;
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 2;
+    for (auto _ : state) {
+        std::string text;
+        text.reserve(size);
+        for (const std::string& line : lines) {
+            text.append(line);
+            text.append("\r\n", 2);
+        }
+        pageBytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["page_bytes"] = static_cast<double>(pageBytes);
+}
+
+double Minimum(const std::vector<double>& values) {
+    return *std::min_element(values.begin(), values.end());
+}
+double Maximum(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+BENCHMARK(ComposeDawudBookAgainstNamedIndex)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Minimum)
+    ->ComputeStatistics("max", Maximum);
+BENCHMARK(ConcatenateDawudPageFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Minimum)
+    ->ComputeStatistics("max", Maximum);
 
 } // namespace
 

@@ -78,7 +78,7 @@ void BM_OpenDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDatabase);
 
-// Finding every page without copying it: the cost of the lookups in the mapped file.
+// Finding and reading every page, without splitting it into lines: the lookups and the positioned reads.
 void BM_FindEveryBookPage(benchmark::State& state) {
     const ModuleHandle module = LoadResourceModule(Database::Instance().Path());
     for (auto _ : state)

@@ -3,32 +3,58 @@
 #include "data/TextRoutines.h"
 
 namespace mirtovan {
+namespace {
 
-std::optional<std::string> NumberedIndexTitle(const LineList& indexLines, std::string_view numberField) {
-    int k = 0;
-    if (!TryParseInt(numberField, k) || k < 1 || static_cast<std::size_t>(k) > indexLines.size())
-        return std::nullopt;
-    return indexLines[static_cast<std::size_t>(k - 1)];
+// Two names are the same text (SameText) exactly when their lower-case forms are equal.
+std::string LowerName(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        c = LowerChar(c);
+    return lower;
 }
 
-std::string NamedIndexTitle(const LineList& indexLines, std::string_view nameField) {
-    for (const std::string& line : indexLines) {
-        const std::size_t equals = line.find('=');
-        if (equals != std::string::npos && SameText(std::string_view(line).substr(0, equals), nameField))
-            return line.substr(equals + 1);
+} // namespace
+
+IndexPage::IndexPage(LineList lines) : LineValues(std::move(lines)) {
+    FirstLineByName.reserve(LineValues.size());
+    for (std::size_t i = 0; i < LineValues.size(); ++i) {
+        const std::size_t equals = LineValues[i].find('=');
+        if (equals != std::string::npos)
+            FirstLineByName.try_emplace(LowerName(std::string_view(LineValues[i]).substr(0, equals)), i);
     }
-    return {};
 }
 
-std::optional<std::string> IndexTitle(CollectionId id, const LineList& indexLines,
-                                      std::string_view keyField) {
+void IndexPage::Clear() {
+    LineValues.clear();
+    FirstLineByName.clear();
+}
+
+const std::string* IndexPage::NamedLine(std::string_view nameField) const {
+    const auto found = FirstLineByName.find(LowerName(nameField));
+    return found == FirstLineByName.end() ? nullptr : &LineValues[found->second];
+}
+
+std::optional<std::string> NumberedIndexTitle(const IndexPage& index, std::string_view numberField) {
+    const LineList& lines = index.Lines();
+    int k = 0;
+    if (!TryParseInt(numberField, k) || k < 1 || static_cast<std::size_t>(k) > lines.size())
+        return std::nullopt;
+    return lines[static_cast<std::size_t>(k - 1)];
+}
+
+std::string NamedIndexTitle(const IndexPage& index, std::string_view nameField) {
+    const std::string* line = index.NamedLine(nameField);
+    return line ? line->substr(line->find('=') + 1) : std::string();
+}
+
+std::optional<std::string> IndexTitle(CollectionId id, const IndexPage& index, std::string_view keyField) {
     const CollectionInfo* info = FindCollection(id);
     switch (info ? info->IndexKind : IndexPageKind::None) {
     case IndexPageKind::PerBookLines:
     case IndexPageKind::OneLines:
-        return NumberedIndexTitle(indexLines, keyField);
+        return NumberedIndexTitle(index, keyField);
     case IndexPageKind::OneNamed:
-        return NamedIndexTitle(indexLines, keyField);
+        return NamedIndexTitle(index, keyField);
     case IndexPageKind::None:
         break;
     }

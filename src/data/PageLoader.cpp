@@ -33,8 +33,8 @@ bool LoadInformationPage(ModuleHandle module, CollectionId collection, LineList&
                     "Unable to get information. You may need to re-start the application.", lines);
 }
 
-bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, LineList& indexLines) {
-    indexLines.clear();
+bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, IndexPage& index) {
+    index.Clear();
     if (module == 0 || !IsCollection(collection))
         return false;
     std::string name = "index";
@@ -48,7 +48,11 @@ bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, LineL
     case IndexPageKind::OneNamed:
         break;
     }
-    return LoadPage(module, name, "Unable to load hadith index page.", indexLines);
+    LineList lines;
+    if (!LoadPage(module, name, "Unable to load hadith index page.", lines))
+        return false;
+    index = IndexPage(std::move(lines));
+    return true;
 }
 
 } // namespace mirtovan

@@ -4,6 +4,7 @@
 // when the page cannot be loaded it shows its error message and returns false with the list left empty.
 
 #include "data/CollectionCatalogue.h"
+#include "data/IndexTitles.h"
 #include "data/LineList.h"
 #include "platform/ResourceModule.h"
 
@@ -19,6 +20,6 @@ bool LoadInformationPage(ModuleHandle module, CollectionId collection, LineList&
 
 // "index" + book for per-book index pages, "index" for collections with one index page (book ignored);
 // collections without index pages have none.
-bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, LineList& indexLines);
+bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, IndexPage& index);
 
 } // namespace mirtovan

@@ -6,20 +6,40 @@
 #include <cstring>
 
 namespace mirtovan {
-namespace {
 
-// Offsets are summed in 64 bits: every value read from the file is at most 32 bits wide, so no sum overflows.
-template <typename T> std::optional<T> ReadLittle(std::string_view bytes, std::uint64_t offset) {
-    if (offset > bytes.size() || bytes.size() - offset < sizeof(T))
+template <typename T> std::optional<T> PeImage::Window::Little(std::uint64_t at) {
+    if (at > size_ || size_ - at < sizeof(T) || !Cover(at + sizeof(T)))
         return std::nullopt;
     T value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
-        value |= static_cast<T>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+        value |= static_cast<T>(static_cast<unsigned char>(bytes_[at + i])) << (8 * i);
     return value;
 }
 
-constexpr auto U16 = ReadLittle<std::uint16_t>;
-constexpr auto U32 = ReadLittle<std::uint32_t>;
+bool PeImage::Window::Cover(std::uint64_t end) {
+    if (end <= bytes_.size())
+        return true;
+    // Grow by doubling, so that walking a directory entry by entry costs a few reads, not one per entry.
+    constexpr std::uint64_t FirstRead = 4096;
+    const std::uint64_t had = bytes_.size();
+    const std::uint64_t want = std::min(size_, std::max({end, 2 * had, FirstRead}));
+    bytes_.resize(want);
+    if (!read_(offset_ + had, std::span<char>(bytes_.data() + had, want - had))) {
+        bytes_.resize(had);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Offsets are summed in 64 bits: every value read from the file is at most 32 bits wide, so no sum overflows.
+std::optional<std::uint16_t> U16(PeImage::Window& window, std::uint64_t at) {
+    return window.Little<std::uint16_t>(at);
+}
+std::optional<std::uint32_t> U32(PeImage::Window& window, std::uint64_t at) {
+    return window.Little<std::uint32_t>(at);
+}
 
 constexpr std::uint16_t Pe32Magic = 0x10B;
 constexpr std::uint16_t Pe32PlusMagic = 0x20B;
@@ -35,7 +55,7 @@ struct EntryQuery {
     std::optional<std::string_view> Text;
 };
 
-bool SameName(std::string_view resources, std::uint32_t stringOffset, std::string_view text) {
+bool SameName(PeImage::Window& resources, std::uint32_t stringOffset, std::string_view text) {
     const auto length = U16(resources, stringOffset);
     if (!length || *length != text.size())
         return false;
@@ -47,7 +67,7 @@ bool SameName(std::string_view resources, std::uint32_t stringOffset, std::strin
     return true;
 }
 
-bool EntryMatches(std::string_view resources, std::uint32_t name, const EntryQuery& query) {
+bool EntryMatches(PeImage::Window& resources, std::uint32_t name, const EntryQuery& query) {
     if (name & HighBit)
         return query.Text && SameName(resources, name & ~HighBit, *query.Text);
     return query.Id && name == *query.Id;
@@ -55,7 +75,7 @@ bool EntryMatches(std::string_view resources, std::uint32_t name, const EntryQue
 
 // The data field of the first entry of the directory at offset that matches query (any entry when query is
 // empty); nullopt when there is none or the directory runs out of the resource data.
-std::optional<std::uint32_t> FindEntry(std::string_view resources, std::uint32_t offset,
+std::optional<std::uint32_t> FindEntry(PeImage::Window& resources, std::uint32_t offset,
                                        const EntryQuery& query) {
     const auto named = U16(resources, std::uint64_t{offset} + 12);
     const auto numbered = U16(resources, std::uint64_t{offset} + 14);
@@ -84,21 +104,33 @@ std::optional<std::uint32_t> Subdirectory(std::optional<std::uint32_t> data) {
 
 } // namespace
 
-PeImage::PeImage(std::string_view bytes, PeFormat format, std::vector<Section> sections)
-    : bytes_(bytes), format_(format), sections_(std::move(sections)) {}
+PeImage::PeImage(ReadFunction read, PeFormat format, std::vector<Section> sections)
+    : read_(std::move(read)), format_(format), sections_(std::move(sections)) {}
 
 std::optional<PeImage> PeImage::Parse(std::string_view bytes) {
-    if (bytes.size() < 64 || bytes.substr(0, 2) != "MZ")
+    return Parse(
+        [bytes](std::uint64_t offset, std::span<char> out) {
+            if (offset > bytes.size() || bytes.size() - offset < out.size())
+                return false;
+            std::memcpy(out.data(), bytes.data() + offset, out.size());
+            return true;
+        },
+        bytes.size());
+}
+
+std::optional<PeImage> PeImage::Parse(ReadFunction read, std::uint64_t size) {
+    Window file(read, 0, size);
+    const auto mz = U16(file, 0);
+    if (size < 64 || !mz || *mz != 0x5A4D) // "MZ"
         return std::nullopt;
-    const auto peOffset = U32(bytes, 0x3C);
-    if (!peOffset || *peOffset > bytes.size() || bytes.size() - *peOffset < 4 ||
-        bytes.substr(*peOffset, 4) != std::string_view("PE\0\0", 4))
+    const auto peOffset = U32(file, 0x3C);
+    if (!peOffset || U32(file, *peOffset) != 0x4550) // "PE\0\0"
         return std::nullopt;
     const std::uint64_t coff = std::uint64_t{*peOffset} + 4;
-    const auto sectionCount = U16(bytes, coff + 2);
-    const auto optionalSize = U16(bytes, coff + 16);
+    const auto sectionCount = U16(file, coff + 2);
+    const auto optionalSize = U16(file, coff + 16);
     const std::uint64_t optional = coff + 20;
-    const auto magic = U16(bytes, optional);
+    const auto magic = U16(file, optional);
     if (!sectionCount || !optionalSize || !magic || (*magic != Pe32Magic && *magic != Pe32PlusMagic))
         return std::nullopt;
     const PeFormat format = *magic == Pe32Magic ? PeFormat::Pe32 : PeFormat::Pe32Plus;
@@ -106,56 +138,59 @@ std::optional<PeImage> PeImage::Parse(std::string_view bytes) {
     // The data directories follow the count of them; both lie inside the optional header.
     const std::uint64_t countOffset = format == PeFormat::Pe32 ? 92 : 108;
     const std::uint64_t resourceEntry = countOffset + 4 + 8 * std::uint64_t{ResourceDataDirectory};
-    const auto directoryCount = U32(bytes, optional + countOffset);
+    const auto directoryCount = U32(file, optional + countOffset);
     std::uint32_t resourceRva = 0;
     if (directoryCount && *directoryCount > ResourceDataDirectory && *optionalSize >= resourceEntry + 8)
-        resourceRva = U32(bytes, optional + resourceEntry).value_or(0);
+        resourceRva = U32(file, optional + resourceEntry).value_or(0);
 
     const std::uint64_t table = optional + *optionalSize;
-    if (table > bytes.size() || (bytes.size() - table) / SectionHeaderSize < *sectionCount)
+    if (table > size || (size - table) / SectionHeaderSize < *sectionCount)
         return std::nullopt;
     std::vector<Section> sections;
     sections.reserve(*sectionCount);
     for (std::uint64_t header = table; header < table + SectionHeaderSize * *sectionCount;
          header += SectionHeaderSize) {
-        const std::uint32_t virtualSize = *U32(bytes, header + 8);
-        std::uint32_t size = *U32(bytes, header + 16);
-        // Data beyond the end of the file counts as absent, so every section lies wholly inside bytes.
-        const auto fileOffset =
-            static_cast<std::uint32_t>(std::min<std::uint64_t>(*U32(bytes, header + 20), bytes.size()));
-        if (virtualSize != 0)
-            size = std::min(size, virtualSize);
-        size = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, bytes.size() - fileOffset));
-        sections.push_back({*U32(bytes, header + 12), size, fileOffset});
+        const auto virtualAddress = U32(file, header + 12);
+        const auto virtualSize = U32(file, header + 8);
+        const auto rawSize = U32(file, header + 16);
+        const auto rawOffset = U32(file, header + 20);
+        if (!virtualAddress || !virtualSize || !rawSize || !rawOffset)
+            return std::nullopt; // the file was shortened while it was read
+        // Data beyond the end of the file counts as absent, so every section lies wholly inside the file.
+        const auto fileOffset = static_cast<std::uint32_t>(std::min<std::uint64_t>(*rawOffset, size));
+        std::uint32_t sectionSize = *rawSize;
+        if (*virtualSize != 0)
+            sectionSize = std::min(sectionSize, *virtualSize);
+        sectionSize = static_cast<std::uint32_t>(std::min<std::uint64_t>(sectionSize, size - fileOffset));
+        sections.push_back({*virtualAddress, sectionSize, fileOffset});
     }
 
-    PeImage image(bytes, format, std::move(sections));
-    if (resourceRva != 0)
-        image.resources_ = image.SectionRestAtRva(resourceRva);
+    PeImage image(std::move(read), format, std::move(sections));
+    if (resourceRva != 0) {
+        for (const auto& section : image.sections_) {
+            if (resourceRva >= section.VirtualAddress &&
+                resourceRva - section.VirtualAddress < section.Size) {
+                const std::uint32_t skip = resourceRva - section.VirtualAddress;
+                image.resources_ =
+                    Window(image.read_, std::uint64_t{section.FileOffset} + skip, section.Size - skip);
+                break;
+            }
+        }
+    }
     return image;
 }
 
-std::string_view PeImage::SectionRestAtRva(std::uint32_t rva) const {
-    for (const auto& section : sections_) {
-        if (rva >= section.VirtualAddress && rva - section.VirtualAddress < section.Size) {
-            const std::uint32_t skip = rva - section.VirtualAddress;
-            return bytes_.substr(section.FileOffset + std::uint64_t{skip}, section.Size - skip);
-        }
-    }
-    return {};
-}
-
-std::optional<std::string_view> PeImage::BytesAtRva(std::uint32_t rva, std::uint32_t size) const {
+std::optional<std::uint64_t> PeImage::FileOffsetAtRva(std::uint32_t rva, std::uint32_t size) const {
     for (const auto& section : sections_) {
         if (rva >= section.VirtualAddress && rva - section.VirtualAddress <= section.Size &&
             size <= section.Size - (rva - section.VirtualAddress))
-            return bytes_.substr(section.FileOffset + std::uint64_t{rva - section.VirtualAddress}, size);
+            return section.FileOffset + std::uint64_t{rva - section.VirtualAddress};
     }
     return std::nullopt;
 }
 
-std::optional<std::string_view> PeImage::FindResource(std::uint16_t type, std::string_view name) const {
-    if (resources_.empty())
+std::optional<std::string> PeImage::FindResource(std::uint16_t type, std::string_view name) {
+    if (resources_.Empty())
         return std::nullopt;
     EntryQuery nameQuery;
     if (const auto id = HashResourceId(name)) {
@@ -174,7 +209,13 @@ std::optional<std::string_view> PeImage::FindResource(std::uint16_t type, std::s
     const auto size = U32(resources_, std::uint64_t{*data} + 4);
     if (!rva || !size)
         return std::nullopt;
-    return BytesAtRva(*rva, *size);
+    const auto offset = FileOffsetAtRva(*rva, *size);
+    if (!offset)
+        return std::nullopt;
+    std::string bytes(*size, '\0');
+    if (!read_(*offset, bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace mirtovan

@@ -1,6 +1,8 @@
 #pragma once
-// Resource-only libraries opened as modules: the file is mapped read-only and its resources are read in
-// place. Nothing in a module is ever executed.
+// Resource-only libraries opened as modules. The file stays open; its headers are read when it is loaded, its
+// resource directory and resources when they are asked for, with positioned reads: a file that another
+// process shortens or rewrites meanwhile gives "not found", never a signal. Nothing in a module is ever
+// executed.
 
 #include <cstdint>
 #include <optional>
@@ -14,17 +16,16 @@ using ModuleHandle = std::uintptr_t; // 0 = none
 
 inline constexpr std::uint16_t RT_HTML = 23;
 
-// Maps the file and checks its PE headers; 0 when it cannot.
+// Opens the file and checks its PE headers; 0 when it cannot.
 ModuleHandle LoadResourceModule(const std::string& path);
 
 // Releases a module; 0 and unknown handles are ignored.
 void FreeResourceModule(ModuleHandle handle);
 
-// The bytes of a resource, in its first language. Names are compared without regard to case; "#23" names the
-// numeric id 23, and a plain decimal name matches that text or that id. The view stays valid until
-// FreeResourceModule. A damaged file, a missing resource or an unknown handle give nullopt.
-std::optional<std::string_view> FindResourceBytes(ModuleHandle handle, std::uint16_t type,
-                                                  std::string_view name);
+// A copy of the bytes of a resource, in its first language, read from the file now. Names are compared
+// without regard to case; "#23" names the numeric id 23, and a plain decimal name matches that text or that
+// id. A damaged or shortened file, a missing resource or an unknown handle give nullopt.
+std::optional<std::string> FindResourceBytes(ModuleHandle handle, std::uint16_t type, std::string_view name);
 
 // A module that releases itself: the owner of an open plug-in database or library holds one of these.
 class LoadedModule {

@@ -10,7 +10,7 @@
 namespace mirtovan {
 
 LineList BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
-                       const std::string& number, std::string_view marker, LineList& indexLines) {
+                       const std::string& number, std::string_view marker, IndexPage& index) {
     LineList page;
     try {
         LineList records;
@@ -19,13 +19,13 @@ LineList BuildBookPage(ModuleHandle module, CollectionId collection, std::string
         if (!TryParseInt(number, book))
             throw std::invalid_argument("book number");
         if (collection == ShahiMuslim)
-            LoadIndexPage(module, collection, book, indexLines);
+            LoadIndexPage(module, collection, book, index);
         page.reserve(records.size() + 3);
         page.push_back(BuildPageHeader(applicationPath, collection, book - 1));
         page.emplace_back();
         for (std::size_t i = 0; i < records.size(); ++i)
             page.push_back(
-                RenderRecordHtml(collection, i % 2 == 1, records[i], applicationPath, indexLines, marker));
+                RenderRecordHtml(collection, i % 2 == 1, records[i], applicationPath, index, marker));
         page.push_back(BuildPageTail());
     } catch (const std::exception&) {
         ShowMessage(MessageIcon::Error, std::string(PageLoadFailedMessage));

@@ -2,6 +2,7 @@
 // A whole book page of the open plug-in database, composed for display.
 
 #include "data/CollectionCatalogue.h"
+#include "data/IndexTitles.h"
 #include "data/LineList.h"
 #include "platform/ResourceModule.h"
 
@@ -14,10 +15,10 @@ inline constexpr std::string_view PageLoadFailedMessage =
     "Unable to load page. You may need to re-start the application.";
 
 // Book page `number` of the open plug-in database: header, an empty line, one line per record, tail. For
-// Shahi Muslim the book's index page is loaded into indexLines first. A loader that fails shows its own
+// Shahi Muslim the book's index page is loaded into index first. A loader that fails shows its own
 // message and the page goes on without its part; any other failure shows PageLoadFailedMessage and keeps the
 // lines built so far.
 LineList BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
-                       const std::string& number, std::string_view marker, LineList& indexLines);
+                       const std::string& number, std::string_view marker, IndexPage& index);
 
 } // namespace mirtovan

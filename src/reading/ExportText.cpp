@@ -27,9 +27,9 @@ std::string Headed(const std::string& heading) {
 }
 
 // The part before the text of a record with a numbered chapter or section title.
-std::string NumberedTitlePart(const std::string& heading, std::string_view label, const LineList& indexLines,
+std::string NumberedTitlePart(const std::string& heading, std::string_view label, const IndexPage& index,
                               std::string_view number) {
-    const std::optional<std::string> title = NumberedIndexTitle(indexLines, number);
+    const std::optional<std::string> title = NumberedIndexTitle(index, number);
     if (!title)
         return std::string(label) + "Unknown.";
     return Headed(heading) + std::string(label) + *title;
@@ -66,7 +66,7 @@ std::string TwoDigits(int value) {
 
 } // namespace
 
-std::string RecordPlainText(CollectionId collection, std::string_view record, const LineList& indexLines,
+std::string RecordPlainText(CollectionId collection, std::string_view record, const IndexPage& index,
                             std::string_view marker) {
     if (!IsCollection(collection))
         return {};
@@ -78,17 +78,16 @@ std::string RecordPlainText(CollectionId collection, std::string_view record, co
         return Headed("Volumn " + f[0] + ", Book " + f[1] + ", Hadith Number " + f[2] + ".") + "Narated By " +
                f[3] + " : " + text;
     case ShahiMuslim:
-        return NumberedTitlePart("Book " + f[0] + ", Hadith Number " + f[2] + ".", "Chapter : ", indexLines,
+        return NumberedTitlePart("Book " + f[0] + ", Hadith Number " + f[2] + ".", "Chapter : ", index,
                                  f[1]) +
                breaks + text;
     case MaliksMuwatta:
-        return NumberedTitlePart("Book " + f[0] + ", Hadith Number " + f[2] + ".", "Section : ", indexLines,
+        return NumberedTitlePart("Book " + f[0] + ", Hadith Number " + f[2] + ".", "Section : ", index,
                                  f[1]) +
                breaks + text;
     case AbuDawud:
         return Headed("Book " + f[0] + ", Hadith Number " + f[2] + ".") +
-               "Chapter : " + NamedIndexTitle(indexLines, f[1]) + breaks + "Narated By " + f[3] + " : " +
-               text;
+               "Chapter : " + NamedIndexTitle(index, f[1]) + breaks + "Narated By " + f[3] + " : " + text;
     case ShamaailTirmidhi:
         return Headed("Chapter " + f[0] + ", Hadith Number " + f[2] + " (" + f[1] + ").") +
                std::string(CrLf) + text;
@@ -107,7 +106,7 @@ std::string ExportDate(int day, int month, int year, std::string_view separator)
 }
 
 std::string ExportFileBytes(CollectionId collection, const std::string& bookNumber, const LineList& records,
-                            const LineList& indexLines, std::string_view marker, std::string_view dateText) {
+                            const IndexPage& index, std::string_view marker, std::string_view dateText) {
     const CollectionInfo* info = FindCollection(collection);
     const std::string boxEdge(NoticeWidth, '*');
     int book = 0;
@@ -128,7 +127,7 @@ std::string ExportFileBytes(CollectionId collection, const std::string& bookNumb
         "",
     };
     for (const std::string& record : records) {
-        lines.push_back(RecordPlainText(collection, record, indexLines, marker));
+        lines.push_back(RecordPlainText(collection, record, index, marker));
         lines.insert(lines.end(), {"", ""});
     }
     lines.push_back("Total Hadiths : " + std::to_string(records.size()) + ".");

@@ -2,6 +2,7 @@
 // The export of a book as a plain-text file: one block per hadith record and the whole file around them.
 
 #include "data/CollectionCatalogue.h"
+#include "data/IndexTitles.h"
 #include "data/LineList.h"
 
 #include <string>
@@ -11,10 +12,10 @@ namespace mirtovan {
 
 // The plain-text block of one record, lines joined by CR LF: a heading, its underline of dashes (one longer),
 // the chapter or section line where the collection has one, and the text with the marker's highlight
-// removed. Chapter and section titles come from indexLines; an unknown Shahi Muslim or Maliks Muwatta title
+// removed. Chapter and section titles come from index; an unknown Shahi Muslim or Maliks Muwatta title
 // puts "Chapter : Unknown." or "Section : Unknown." in place of the heading. Throws std::runtime_error for a
 // Fiqh-us-Sunnah record whose volume is not a number. Empty for an id outside 1..7.
-std::string RecordPlainText(CollectionId collection, std::string_view record, const LineList& indexLines,
+std::string RecordPlainText(CollectionId collection, std::string_view record, const IndexPage& index,
                             std::string_view marker);
 
 // "dd" + separator + "mm" + separator + "yyyy", the separator being the user's locale's date separator.
@@ -25,6 +26,6 @@ std::string ExportDate(int day, int month, int year, std::string_view separator)
 // "Date : " + dateText + ".". Every line ends with CR LF; the text is converted to UTF-8 for the desktop's
 // editors. Throws as RecordPlainText does.
 std::string ExportFileBytes(CollectionId collection, const std::string& bookNumber, const LineList& records,
-                            const LineList& indexLines, std::string_view marker, std::string_view dateText);
+                            const IndexPage& index, std::string_view marker, std::string_view dateText);
 
 } // namespace mirtovan

@@ -28,9 +28,9 @@ std::string Concat(std::initializer_list<std::string_view> pieces) {
 constexpr std::string_view CrLf = "\r\n";
 
 // "Unknown" replaces the whole picture title when a numbered title cannot be found.
-std::string NumberedTitlePicture(std::string_view book, std::string_view number, const LineList& indexLines,
+std::string NumberedTitlePicture(std::string_view book, std::string_view number, const IndexPage& index,
                                  std::string_view titleNumber) {
-    std::optional<std::string> title = NumberedIndexTitle(indexLines, titleNumber);
+    std::optional<std::string> title = NumberedIndexTitle(index, titleNumber);
     if (!title)
         return "Unknown";
     return Concat({"Book ", book, ", ", "Hadith Number ", number, ".", CrLf, *title});
@@ -47,16 +47,15 @@ std::string FiqhPictureTitle(const std::vector<std::string>& f) {
 }
 
 std::string PictureTitleOf(CollectionId collection, const std::vector<std::string>& f,
-                           const LineList& indexLines) {
+                           const IndexPage& index) {
     switch (collection) {
     case ShahiBukhari:
         return Concat({"Volumn ", f[0], ", Book ", f[1], ", Hadith Number ", f[2], "."});
     case ShahiMuslim:
     case MaliksMuwatta:
-        return NumberedTitlePicture(f[0], f[2], indexLines, f[1]);
+        return NumberedTitlePicture(f[0], f[2], index, f[1]);
     case AbuDawud:
-        return Concat(
-            {"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf, NamedIndexTitle(indexLines, f[1])});
+        return Concat({"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf, NamedIndexTitle(index, f[1])});
     case ShamaailTirmidhi:
         return Concat({"Chapter ", f[0], ", ", "Hadith Number ", f[2], "."});
     case FiqhUsSunnah:
@@ -148,7 +147,7 @@ std::string ApplyMarker(std::string_view body, std::string_view marker) {
 }
 
 std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
-                             std::string_view applicationPath, const LineList& indexLines,
+                             std::string_view applicationPath, const IndexPage& index,
                              std::string_view marker) {
     if (!IsCollection(collection))
         return {};
@@ -160,7 +159,7 @@ std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view
     return Concat(
         {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
          "alt=\"",
-         PictureTitleOf(collection, fields, indexLines), "\" src=\"",
+         PictureTitleOf(collection, fields, index), "\" src=\"",
          ResAddress(applicationPath, "marker_off_gif"), "\"></td>", "<td width=\"97%\"><font class=\"g1\">",
          RecordHeading(collection, fields), "</font></td>",
          "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"", odd ? "f4" : "f1",

@@ -3,6 +3,7 @@
 // one HTML block per hadith record with the marker highlight. Text is Windows-1252 bytes.
 
 #include "data/CollectionCatalogue.h"
+#include "data/IndexTitles.h"
 #include "data/LineList.h"
 
 #include <string>
@@ -32,10 +33,10 @@ std::string ApplyMarker(std::string_view body, std::string_view marker);
 // gives them; empty for an id outside 1..7.
 std::string RecordHeading(CollectionId collection, const std::vector<std::string>& fields);
 
-// One record's block. odd selects the text class ("f1" for even records, "f4" for odd ones); indexLines is
+// One record's block. odd selects the text class ("f1" for even records, "f4" for odd ones); index is
 // the loaded index page that chapter and section titles are looked up in.
 std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
-                             std::string_view applicationPath, const LineList& indexLines,
+                             std::string_view applicationPath, const IndexPage& index,
                              std::string_view marker);
 
 // The information page of a collection made whole: every "res://" (any case) pointing into applicationPath,

@@ -18,7 +18,7 @@ void FindInstalledCollections(ReadingState& state, const std::string& installPat
 
 void OpenCollection(ReadingState& state, CollectionId collection) {
     state.LibraryHandle = LoadedModule();
-    state.IndexLines.clear();
+    state.IndexLines.Clear();
     state.Collection = collection;
     if (!FindCollection(collection))
         return;

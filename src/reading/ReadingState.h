@@ -3,6 +3,7 @@
 // bookmarks and the marker. The main window owns one; the commands are handed it.
 
 #include "data/CollectionCatalogue.h"
+#include "data/IndexTitles.h"
 #include "data/LineList.h"
 #include "platform/ResourceModule.h"
 
@@ -17,7 +18,7 @@ struct ReadingState {
     std::array<std::string, LastCollectionId + 1> LibraryPath; // by CollectionId 1..7
     std::array<bool, LastCollectionId + 1> LibraryAvailable{}; // by CollectionId 1..7
     LoadedModule LibraryHandle;                                // the open plug-in database
-    LineList IndexLines;
+    IndexPage IndexLines;
     LineList BookmarkList;
     std::string MarkerText;
     bool ShowLoadingNotice = false;

@@ -25,7 +25,7 @@ protected:
     mirtovan::testing::TemporaryDirectory Folder;
     ModuleHandle Module = 0;
     MessageRecorder Messages;
-    LineList IndexLines;
+    IndexPage IndexLines;
 };
 
 } // namespace
@@ -83,9 +83,9 @@ TEST_F(BookPageTest, RecordsAlternateFromTheFirstOfEveryPage) {
 
 TEST_F(BookPageTest, MuslimBooksLoadTheirIndexPage) {
     Open({{"m3", RT_HTML, "003|2|001|Text"}, {"index3", RT_HTML, "Chapter one\r\nChapter two"}});
-    IndexLines = {"stale"};
+    IndexLines = IndexPage(LineList{"stale"});
     const LineList page = BuildBookPage(Module, ShahiMuslim, AppPath, "3", "", IndexLines);
-    EXPECT_EQ(IndexLines, (LineList{"Chapter one", "Chapter two"}));
+    EXPECT_EQ(IndexLines.Lines(), (LineList{"Chapter one", "Chapter two"}));
     ASSERT_EQ(page.size(), 4u);
     EXPECT_NE(page[2].find("alt=\"Book 003, Hadith Number 001.\r\nChapter two\""), std::string::npos);
 }

@@ -12,8 +12,8 @@ std::string Dashes(std::size_t count) {
     return std::string(count, '-');
 }
 
-const LineList NumberedIndex{"Chapter One", "Chapter Two"};
-const LineList NamedIndex{"214=Other", "215=Chapter Title"};
+const IndexPage NumberedIndex(LineList{"Chapter One", "Chapter Two"});
+const IndexPage NamedIndex(LineList{"214=Other", "215=Chapter Title"});
 
 } // namespace
 
@@ -22,7 +22,7 @@ TEST(ExportText, RecordPlainTextOfEveryCollection) {
         const char* name;
         CollectionId collection;
         const char* record;
-        const LineList& index;
+        const IndexPage& index;
         std::string text;
     } cases[] = {
         {"Bukhari", ShahiBukhari, "1|001|001|Umar|<p>Text</p>", NumberedIndex,

@@ -7,7 +7,7 @@ using namespace mirtovan;
 namespace {
 
 const std::string AppPath = "/opt/mirtovan/";
-const LineList NoIndex;
+const IndexPage NoIndex;
 
 // The picture title (alt text) and the heading of a rendered block.
 std::string Between(const std::string& text, const std::string& before, const std::string& after) {
@@ -86,13 +86,13 @@ TEST(PageComposer, WholeRecordBlock) {
 }
 
 TEST(PageComposer, HeadingsAndPictureTitlesOfEveryCollection) {
-    const LineList muslimIndex{"Chapter one", "Chapter two"};
-    const LineList dawudIndex{"12a=Purity", "13=Water"};
+    const IndexPage muslimIndex(LineList{"Chapter one", "Chapter two"});
+    const IndexPage dawudIndex(LineList{"12a=Purity", "13=Water"});
     struct Case {
         const char* name;
         CollectionId id;
         const char* record;
-        const LineList& index;
+        const IndexPage& index;
         const char* heading;
         const char* picture;
     } cases[] = {

@@ -7,6 +7,7 @@
 #include "reading/BookPage.h"
 #include "reading/PageComposer.h"
 #include "ui/browser/BrowserWait.h"
+#include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ const QString CheckScript = QStringLiteral(R"js((() => {
 class DemoPagesInBrowser : public ::testing::Test {
 protected:
     void SetUp() override {
+        SetReaderInstallFolder(MIRTOVAN_DEMO_DIR);
         Browser = std::make_unique<WebBrowser>();
         Browser->resize(900, 700);
         Browser->show();
@@ -74,7 +76,7 @@ TEST_F(DemoPagesInBrowser, BookAndInformationPagesOfEveryCollectionLoadTheirStyl
         ASSERT_TRUE(module.Loaded()) << info.LibraryFile;
         // Muwatta and Abu Dawud keep one index page for the collection, which the reader loads when it opens
         // one.
-        LineList index;
+        IndexPage index;
         if (info.IndexKind == IndexPageKind::OneLines || info.IndexKind == IndexPageKind::OneNamed) {
             ASSERT_TRUE(LoadIndexPage(module.Handle(), id, -1, index));
         }

@@ -83,7 +83,7 @@ TEST_P(SampleDatabase, RecordsSplitIntoTheLayoutWithKeysThatGotoFinds) {
         ASSERT_TRUE(page.ends_with("\r\n")) << PageName(book);
         const LineList lines = SplitLines(page);
         EXPECT_FALSE(lines.empty()) << PageName(book);
-        const LineList index = IndexFor(book);
+        const IndexPage index(IndexFor(book));
         std::set<std::string> keys;
         for (const std::string& line : lines) {
             const std::vector<std::string> fields = SplitRecord(Info.Id, line);

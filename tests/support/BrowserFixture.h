@@ -4,6 +4,7 @@
 #include "platform/ResourceDllWriter.h"
 #include "support/TemporaryDirectory.h"
 #include "ui/browser/BrowserWait.h"
+#include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ protected:
                               {"title_background_gif", RT_HTML, TinyGif},
                               {"hadith_books_gif", RT_HTML, TinyGif}}));
         ApplicationPath = Folder.Path().string() + "/";
+        SetReaderInstallFolder(Folder.Path().string());
         Browser = std::make_unique<WebBrowser>();
         Browser->resize(800, 600);
         Browser->show();

@@ -26,6 +26,11 @@ public:
     }
 };
 
+ResourceLibraryCache& ReaderLibraries() {
+    static ResourceLibraryCache libraries;
+    return libraries;
+}
+
 } // namespace
 
 void RegisterResScheme() {
@@ -43,23 +48,20 @@ bool IsReaderAddress(const QUrl& url) {
     return scheme == QLatin1String("about") && url.path() == QLatin1String("blank");
 }
 
-ResSchemeHandler::ResSchemeHandler(DocumentStore& documents, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), Documents(documents),
-      Libraries(std::make_unique<ResourceLibraryCache>()) {}
-
-ResSchemeHandler::~ResSchemeHandler() = default;
+ResSchemeHandler::ResSchemeHandler(ResourceLibraryCache& libraries, DocumentStore& documents, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), Libraries(libraries), Documents(documents) {}
 
 void ResSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QByteArray url = job->requestUrl().toEncoded();
     std::optional<ResReply> reply = ResolveResUrl(
-        std::string_view(url.constData(), static_cast<std::size_t>(url.size())), *Libraries, Documents);
+        std::string_view(url.constData(), static_cast<std::size_t>(url.size())), Libraries, Documents);
     if (!reply) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     // The job owns the device: it lives until the engine has read it.
     auto* device = new QBuffer(job);
-    device->setData(reply->Bytes.data(), static_cast<qsizetype>(reply->Bytes.size()));
+    device->setData(reply->Bytes->data(), static_cast<qsizetype>(reply->Bytes->size()));
     job->reply(QByteArray::fromStdString(reply->ContentType), device);
 }
 
@@ -68,11 +70,16 @@ DocumentStore& ReaderDocuments() {
     return documents;
 }
 
+void SetReaderInstallFolder(const std::string& folder) {
+    ReaderLibraries().SetInstallFolder(folder);
+}
+
 QWebEngineProfile* ReaderProfile() {
     static QWebEngineProfile* profile = nullptr;
     if (!profile) {
         profile = new QWebEngineProfile(QCoreApplication::instance()); // no storage name: off the record
-        profile->installUrlSchemeHandler(SchemeName, new ResSchemeHandler(ReaderDocuments(), profile));
+        profile->installUrlSchemeHandler(SchemeName,
+                                         new ResSchemeHandler(ReaderLibraries(), ReaderDocuments(), profile));
         profile->setUrlRequestInterceptor(new ReaderRequestInterceptor(profile));
         QWebEngineSettings* settings = profile->settings();
         settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);

@@ -1,10 +1,11 @@
 #pragma once
 // The res:// scheme of the reader's browsers and the one browser profile they share: res:// addresses are
-// answered from resource libraries and from the store of composed documents; nothing else is fetched.
+// answered from the install's own resource libraries and from the store of composed documents; nothing else
+// is fetched.
 
 #include <QWebEngineUrlSchemeHandler>
 
-#include <memory>
+#include <string>
 
 class QUrl;
 class QWebEngineProfile;
@@ -21,14 +22,13 @@ void RegisterResScheme();
 class ResSchemeHandler : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 public:
-    ResSchemeHandler(DocumentStore& documents, QObject* parent = nullptr);
-    ~ResSchemeHandler() override;
+    ResSchemeHandler(ResourceLibraryCache& libraries, DocumentStore& documents, QObject* parent = nullptr);
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
 private:
+    ResourceLibraryCache& Libraries;
     DocumentStore& Documents;
-    std::unique_ptr<ResourceLibraryCache> Libraries;
 };
 
 // The profile every reader browser uses: off the record, pages' own scripts off, res:// served, every request
@@ -39,7 +39,11 @@ QWebEngineProfile* ReaderProfile();
 // addresses (which fetch nothing) may be loaded.
 bool IsReaderAddress(const QUrl& url);
 
-// The composed documents served as res://document/<number>.
+// The composed documents served as res://document/<key>.
 DocumentStore& ReaderDocuments();
+
+// The install folder whose resource library and plug-in databases res:// serves; before it is set, no library
+// is served.
+void SetReaderInstallFolder(const std::string& folder);
 
 } // namespace mirtovan

@@ -13,6 +13,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace mirtovan {
 namespace {
@@ -49,6 +50,26 @@ protected:
     }
 };
 
+// A browser's written document may be shown only as that browser's own page: no page embeds it, and no page
+// (of this browser or another) reaches another browser's document.
+class OwnDocumentInterceptor : public QWebEngineUrlRequestInterceptor {
+public:
+    OwnDocumentInterceptor(std::string documentKey, QObject* parent)
+        : QWebEngineUrlRequestInterceptor(parent), DocumentKey(std::move(documentKey)) {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        const QByteArray url = info.requestUrl().toEncoded();
+        const std::optional<std::string> key =
+            DocumentKeyOf(std::string_view(url.constData(), static_cast<std::size_t>(url.size())));
+        if (key &&
+            (*key != DocumentKey || info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame))
+            info.block(true);
+    }
+
+private:
+    const std::string DocumentKey;
+};
+
 } // namespace
 
 QString WebBrowser::ScriptString(const QString& text) {
@@ -67,8 +88,9 @@ QString WebBrowser::ScriptString(const QString& text) {
     return literal;
 }
 
-WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), DocumentNumber(ReaderDocuments().Add({})) {
+WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), DocumentKey(ReaderDocuments().Add()) {
     auto* page = new ReaderPage(ReaderProfile(), this);
+    page->setUrlRequestInterceptor(new OwnDocumentInterceptor(DocumentKey, page));
     setPage(page);
     connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         switch (info.status()) {
@@ -92,23 +114,23 @@ void WebBrowser::SetZoomPercent(int percent) {
 }
 
 WebBrowser::~WebBrowser() {
-    ReaderDocuments().Remove(DocumentNumber);
+    ReaderDocuments().Remove(DocumentKey);
 }
 
 void WebBrowser::Navigate(const QString& address) {
     emit DocumentCall(QStringLiteral("Navigate ") + address);
-    ReaderDocuments().Replace(DocumentNumber, {});
+    ReaderDocuments().Replace(DocumentKey, {});
     load(QUrl(address));
 }
 
 void WebBrowser::WriteDocument(const std::string& pageText) {
     emit DocumentCall(QStringLiteral("WriteDocument"));
-    ReaderDocuments().Replace(DocumentNumber, pageText);
-    load(QUrl(QString::fromStdString(DocumentAddress(DocumentNumber))));
+    ReaderDocuments().Replace(DocumentKey, pageText);
+    load(QUrl(QString::fromStdString(DocumentAddress(DocumentKey))));
 }
 
 const std::string& WebBrowser::DocumentText() const {
-    return *ReaderDocuments().Find(DocumentNumber);
+    return *ReaderDocuments().Find(DocumentKey);
 }
 
 void WebBrowser::SetBodyInnerHtml(const std::string& html) {

@@ -4,7 +4,6 @@
 
 #include <QWebEngineView>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,7 +67,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    const std::uint64_t DocumentNumber;
+    const std::string DocumentKey;
     std::shared_ptr<const TDocHostUIHandler> UIHandler;
     int ZoomPercent = 100;
 };

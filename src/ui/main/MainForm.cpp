@@ -8,6 +8,7 @@
 #include "reading/PageComposer.h"
 #include "ui/browser/DocHostUIHandler.h"
 #include "ui/browser/InformationDlg.h"
+#include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/commands/BookmarkCommands.h"
 #include "ui/commands/CollectionCommands.h"
@@ -330,13 +331,14 @@ void TMainForm::SetSearchDialog(TSearchDlg* dialog) {
 void TMainForm::FormCreate() {
     try {
         InitMenuDrawing(*menuBar());
-        Reading.IndexLines.clear();
+        Reading.IndexLines.Clear();
         Reading.BookmarkList.clear();
         Reading.MarkerText.clear();
 
         RegData.SetActive(true);
         const std::string path = RegData.ReadValue("Path");
         RegData.SetActive(false);
+        SetReaderInstallFolder(path);
         FindInstalledCollections(Reading, path);
         OpenCollection(Reading, FirstAvailableCollection(Reading));
         if (IsCollection(Reading.Collection))
@@ -352,7 +354,7 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormDestroy() {
     Reading.LibraryHandle = LoadedModule();
-    Reading.IndexLines.clear();
+    Reading.IndexLines.Clear();
     Reading.BookmarkList.clear();
     HostHandler.reset();
 }

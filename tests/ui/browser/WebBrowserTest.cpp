@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 
 using namespace mirtovan;
@@ -79,6 +80,44 @@ TEST_F(BrowserFixture, OpensLibraryPagesByAddressAndSurvivesUnknownOnes) {
     ASSERT_TRUE(Open("about:blank"));
     ASSERT_TRUE(Write("<p id=\"after\">still working</p>"));
     EXPECT_EQ(Evaluate("document.getElementById('after').textContent").toString(), "still working");
+}
+
+// How often the browser's find, which searches every frame of the page, finds the text.
+int FoundInPage(WebBrowser& browser, const QString& text) {
+    int found = -1;
+    browser.page()->findText(
+        text, {}, [&](const QWebEngineFindTextResult& result) { found = result.numberOfMatches(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return found >= 0; }, 5000));
+    browser.page()->findText({});
+    return found;
+}
+
+TEST_F(BrowserFixture, AWindowsDocumentCannotBeEmbeddedOrOpenedByAnotherPage) {
+    ASSERT_TRUE(Write("<p id=\"page\">First window</p>"));
+    const std::string address = Browser->url().toString().toStdString();
+    ASSERT_TRUE(address.starts_with("res://document/"));
+    ASSERT_EQ(FoundInPage(*Browser, "First window"), 1);
+
+    WebBrowser other;
+    other.resize(400, 300);
+    other.show();
+    const auto foundInFrame = [&](const std::string& frameAddress, const QString& text) {
+        EXPECT_TRUE(RunAndWaitForNavigateComplete(
+            other, [&] { other.WriteDocument("<iframe src=\"" + frameAddress + "\"></iframe>"); }));
+        return FoundInPage(other, text);
+    };
+    // A library page may be framed: the search sees into frames.
+    EXPECT_EQ(foundInFrame(ResAddress(ApplicationPath, "homepage"), "Home page"), 1);
+    EXPECT_EQ(foundInFrame(address, "First window"), 0);
+    EXPECT_EQ(foundInFrame("res://document/1", "First window"), 0);
+
+    // A link to the first window's document leads nowhere either.
+    ASSERT_TRUE(RunAndWaitForNavigateComplete(
+        other, [&] { other.WriteDocument("<a id=\"link\" href=\"" + address + "\">link</a>"); }));
+    RunAndWaitForNavigateComplete(
+        other, [&] { RunScriptAndWait(other, "document.getElementById('link').click(); 1"); }, 3000);
+    EXPECT_EQ(FoundInPage(other, "First window"), 0);
+    EXPECT_EQ(FoundInPage(*Browser, "First window"), 1);
 }
 
 TEST_F(BrowserFixture, ScriptsOfThePageDoNotRun) {
