@@ -12,6 +12,7 @@
 #include "reading/PageComposer.h"
 #include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
+#include "ui/main/BookTree.h"
 #include "ui/main/MainForm.h"
 #include "ui/widgets/Windows1252.h"
 
@@ -64,7 +65,7 @@ public:
     }
 
     TMainForm& Open(CollectionId collection) {
-        if (!Form || Form->CollectionId != collection) {
+        if (!Form || Form->State().Collection != collection) {
             // Only the chosen collection's database is visible to the window: a folder of links.
             Folder = std::make_unique<QTemporaryDir>();
             const std::string folder = Folder->path().toStdString();
@@ -75,7 +76,7 @@ public:
             Form = std::make_unique<TMainForm>();
             Form->resize(1200, 800);
             Form->show();
-            QSignalSpy loads(Form->WebBrowser, &WebBrowser::NavigateComplete);
+            QSignalSpy loads(Form->findChild<WebBrowser*>(QStringLiteral("WebBrowser")), &WebBrowser::NavigateComplete);
             loads.wait(20000);
         }
         return *Form;
@@ -136,9 +137,10 @@ template <typename Start> double TimedLoad(WebBrowser& browser, Start start) {
 void ShowBookAgainstFloor(benchmark::State& state, bool largest) {
     const BookSize book = PickBook(largest);
     TMainForm& form = Reader::Instance().Open(book.Collection);
-    WebBrowser& browser = *form.WebBrowser;
-    LoadAndWait(browser, [&] { form.SelectNode(1); });
-    LoadAndWait(browser, [&] { form.SelectNode(BookNodePosition(book.Book)); });
+    WebBrowser& browser = *form.findChild<WebBrowser*>(QStringLiteral("WebBrowser"));
+    BookTree& tree = *form.findChild<BookTree*>(QStringLiteral("TreeView"));
+    LoadAndWait(browser, [&] { tree.SelectNode(1); });
+    LoadAndWait(browser, [&] { tree.SelectNode(BookNodePosition(book.Book)); });
     const std::string page = browser.DocumentText();
     QTemporaryDir folder;
     const std::string file = folder.path().toStdString() + "/Floor.dll";
@@ -146,12 +148,12 @@ void ShowBookAgainstFloor(benchmark::State& state, bool largest) {
     const QString floorAddress =
         QStringLiteral("res://") + QString::fromStdString(file) + QStringLiteral("/page");
     const QString collectionPage =
-        FromWindows1252(ResAddress(form.ApplicationPath, FindCollection(book.Collection)->StaticPage));
+        FromWindows1252(ResAddress(form.State().ApplicationPath, FindCollection(book.Collection)->StaticPage));
 
     double displayTotal = 0, floorTotal = 0;
     for (auto _ : state) {
-        LoadAndWait(browser, [&] { form.SelectNode(1); });
-        const double display = TimedLoad(browser, [&] { form.SelectNode(BookNodePosition(book.Book)); });
+        LoadAndWait(browser, [&] { tree.SelectNode(1); });
+        const double display = TimedLoad(browser, [&] { tree.SelectNode(BookNodePosition(book.Book)); });
         LoadAndWait(browser, [&] { browser.Navigate(collectionPage); });
         const double floor = TimedLoad(browser, [&] { browser.Navigate(floorAddress); });
         state.SetIterationTime(display);

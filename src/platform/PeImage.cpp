@@ -8,24 +8,24 @@
 namespace mirtovan {
 
 template <typename T> std::optional<T> PeImage::Window::Little(std::uint64_t at) {
-    if (at > size_ || size_ - at < sizeof(T) || !Cover(at + sizeof(T)))
+    if (at > Length || Length - at < sizeof(T) || !Cover(at + sizeof(T)))
         return std::nullopt;
     T value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
-        value |= static_cast<T>(static_cast<unsigned char>(bytes_[at + i])) << (8 * i);
+        value |= static_cast<T>(static_cast<unsigned char>(Head[at + i])) << (8 * i);
     return value;
 }
 
 bool PeImage::Window::Cover(std::uint64_t end) {
-    if (end <= bytes_.size())
+    if (end <= Head.size())
         return true;
     // Grow by doubling, so that walking a directory entry by entry costs a few reads, not one per entry.
     constexpr std::uint64_t FirstRead = 4096;
-    const std::uint64_t had = bytes_.size();
-    const std::uint64_t want = std::min(size_, std::max({end, 2 * had, FirstRead}));
-    bytes_.resize(want);
-    if (!read_(offset_ + had, std::span<char>(bytes_.data() + had, want - had))) {
-        bytes_.resize(had);
+    const std::uint64_t had = Head.size();
+    const std::uint64_t want = std::min(Length, std::max({end, 2 * had, FirstRead}));
+    Head.resize(want);
+    if (!Reader(Offset + had, std::span<char>(Head.data() + had, want - had))) {
+        Head.resize(had);
         return false;
     }
     return true;
@@ -105,7 +105,7 @@ std::optional<std::uint32_t> Subdirectory(std::optional<std::uint32_t> data) {
 } // namespace
 
 PeImage::PeImage(ReadFunction read, PeFormat format, std::vector<Section> sections)
-    : read_(std::move(read)), format_(format), sections_(std::move(sections)) {}
+    : Reader(std::move(read)), FormatValue(format), Sections(std::move(sections)) {}
 
 std::optional<PeImage> PeImage::Parse(std::string_view bytes) {
     return Parse(
@@ -167,12 +167,12 @@ std::optional<PeImage> PeImage::Parse(ReadFunction read, std::uint64_t size) {
 
     PeImage image(std::move(read), format, std::move(sections));
     if (resourceRva != 0) {
-        for (const auto& section : image.sections_) {
+        for (const auto& section : image.Sections) {
             if (resourceRva >= section.VirtualAddress &&
                 resourceRva - section.VirtualAddress < section.Size) {
                 const std::uint32_t skip = resourceRva - section.VirtualAddress;
-                image.resources_ =
-                    Window(image.read_, std::uint64_t{section.FileOffset} + skip, section.Size - skip);
+                image.ResourceDirectory =
+                    Window(image.Reader, std::uint64_t{section.FileOffset} + skip, section.Size - skip);
                 break;
             }
         }
@@ -181,7 +181,7 @@ std::optional<PeImage> PeImage::Parse(ReadFunction read, std::uint64_t size) {
 }
 
 std::optional<std::uint64_t> PeImage::FileOffsetAtRva(std::uint32_t rva, std::uint32_t size) const {
-    for (const auto& section : sections_) {
+    for (const auto& section : Sections) {
         if (rva >= section.VirtualAddress && rva - section.VirtualAddress <= section.Size &&
             size <= section.Size - (rva - section.VirtualAddress))
             return section.FileOffset + std::uint64_t{rva - section.VirtualAddress};
@@ -190,7 +190,7 @@ std::optional<std::uint64_t> PeImage::FileOffsetAtRva(std::uint32_t rva, std::ui
 }
 
 std::optional<std::string> PeImage::FindResource(std::uint16_t type, std::string_view name) {
-    if (resources_.Empty())
+    if (ResourceDirectory.Empty())
         return std::nullopt;
     EntryQuery nameQuery;
     if (const auto id = HashResourceId(name)) {
@@ -200,20 +200,21 @@ std::optional<std::string> PeImage::FindResource(std::uint16_t type, std::string
         nameQuery.Text = name;
     }
     // Exactly three levels - type, name, language - so a directory that points back at itself cannot loop.
-    const auto names = Subdirectory(FindEntry(resources_, 0, {type, std::nullopt}));
-    const auto languages = names ? Subdirectory(FindEntry(resources_, *names, nameQuery)) : std::nullopt;
-    const auto data = languages ? FindEntry(resources_, *languages, {}) : std::nullopt;
+    const auto names = Subdirectory(FindEntry(ResourceDirectory, 0, {type, std::nullopt}));
+    const auto languages =
+        names ? Subdirectory(FindEntry(ResourceDirectory, *names, nameQuery)) : std::nullopt;
+    const auto data = languages ? FindEntry(ResourceDirectory, *languages, {}) : std::nullopt;
     if (!data || (*data & HighBit))
         return std::nullopt;
-    const auto rva = U32(resources_, *data);
-    const auto size = U32(resources_, std::uint64_t{*data} + 4);
+    const auto rva = U32(ResourceDirectory, *data);
+    const auto size = U32(ResourceDirectory, std::uint64_t{*data} + 4);
     if (!rva || !size)
         return std::nullopt;
     const auto offset = FileOffsetAtRva(*rva, *size);
     if (!offset)
         return std::nullopt;
     std::string bytes(*size, '\0');
-    if (!read_(*offset, bytes))
+    if (!Reader(*offset, bytes))
         return std::nullopt;
     return bytes;
 }

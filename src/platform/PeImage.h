@@ -27,7 +27,7 @@ public:
     // The same for bytes in memory, which must outlive the image.
     static std::optional<PeImage> Parse(std::string_view bytes);
 
-    PeFormat Format() const { return format_; }
+    PeFormat Format() const { return FormatValue; }
 
     // A copy of the bytes of the resource of this type and name in its first language. Names are compared
     // without regard to case; "#23" names the numeric id 23, and a plain decimal name matches that text or
@@ -40,18 +40,18 @@ public:
     public:
         Window() = default;
         Window(ReadFunction read, std::uint64_t offset, std::uint64_t size)
-            : read_(std::move(read)), offset_(offset), size_(size) {}
+            : Reader(std::move(read)), Offset(offset), Length(size) {}
         // The little-endian value at this offset of the stretch; nullopt beyond its end or when unreadable.
         template <typename T> std::optional<T> Little(std::uint64_t at);
-        bool Empty() const { return size_ == 0; }
+        bool Empty() const { return Length == 0; }
 
     private:
         bool Cover(std::uint64_t end);
 
-        ReadFunction read_;
-        std::uint64_t offset_ = 0;
-        std::uint64_t size_ = 0;
-        std::string bytes_; // the stretch's first bytes
+        ReadFunction Reader;
+        std::uint64_t Offset = 0;
+        std::uint64_t Length = 0;
+        std::string Head; // the stretch's first bytes
     };
 
 private:
@@ -65,10 +65,10 @@ private:
     // The file offset and size of size bytes at rva, when one section holds them all.
     std::optional<std::uint64_t> FileOffsetAtRva(std::uint32_t rva, std::uint32_t size) const;
 
-    ReadFunction read_;
-    PeFormat format_;
-    std::vector<Section> sections_;
-    Window resources_; // from the resource directory's start to the end of its section
+    ReadFunction Reader;
+    PeFormat FormatValue;
+    std::vector<Section> Sections;
+    Window ResourceDirectory; // from the resource directory's start to the end of its section
 };
 
 } // namespace mirtovan

@@ -4,6 +4,7 @@
 
 #include "data/BookTitles.h"
 #include "data/CollectionCatalogue.h"
+#include "data/IndexTitles.h"
 #include "data/LineList.h"
 #include "data/PageLoader.h"
 #include "data/RecordLayout.h"
@@ -340,7 +341,8 @@ TEST(CliTool, ExportWritesTheReadersExportFile) {
     for (const auto& [id, alias] : Aliases) {
         LoadedModule module(LibraryFileOf(id));
         const int book = id == Extras ? 2 : 3;
-        LineList records, indexLines;
+        LineList records;
+        IndexPage indexLines;
         ASSERT_TRUE(LoadBookPage(module.Handle(), id, std::to_string(book), records));
         LoadIndexPage(module.Handle(), id, book, indexLines);
         const std::string expected =

@@ -4,6 +4,7 @@
 #include "CollectionNames.h"
 #include "InstallFolder.h"
 #include "data/BookTitles.h"
+#include "data/IndexTitles.h"
 #include "data/PageLoader.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
@@ -312,7 +313,7 @@ int CliCommands::Export(CollectionId collection, const std::string& bookText) {
     const int book = BookOperand(collection, bookText, "the book");
     OpenInstalled(collection);
     LineList records;
-    LineList indexLines;
+    IndexPage indexLines;
     LoadBookPage(State.Library(), collection, std::to_string(book), records);
     LoadIndexPage(State.Library(), collection, book, indexLines);
     if (CoreMessages > 0)
