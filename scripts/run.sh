@@ -14,4 +14,4 @@ if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display: start the reader from a desktop session, or under xvfb-run." >&2
 fi
 # As root the program turns the web engine's sandbox off itself and says so.
-exec "$build/src/startup/mirtovan" "$@"
+exec "$build/src/app/mirtovan" "$@"
