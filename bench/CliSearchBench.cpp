@@ -27,21 +27,6 @@ namespace {
 const std::string DemoInstall = MIRTOVAN_DEMO_DIR "/install";
 const std::string DemoRegistry = MIRTOVAN_DEMO_DIR "/registry";
 
-class NoControls : public SearchControls {
-public:
-    void SetCaption(const std::string&) override {}
-    void ProcessPendingEvents() override {}
-    void ClearResultList() override {}
-    void AppendResultLine(const std::string&) override {}
-    void SetResultListEnabled(bool) override {}
-    void SetResultsLabel(const std::string&, bool) override {}
-    void SetResultButtonsEnabled(bool) override {}
-    void ClearBookChoices() override {}
-    void CheckIncludeAll() override {}
-    void ClearSearchBox() override {}
-    void FocusSearchBox() override {}
-};
-
 // The demo collection with the most record bytes, and its store's records in a file, one a line, for grep.
 struct LargestCollection {
     CollectionId Collection = NoCollectionId;
@@ -53,7 +38,7 @@ struct LargestCollection {
         for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
             LoadedModule module(DemoInstall + "/" + std::string(FindCollection(id)->LibraryFile));
             SearchSession session;
-            NoControls controls;
+            SilentSearchControls controls;
             session.SetSearchSource(DemoInstall + "/", module.Handle(), id);
             session.BuildSearchStore(controls);
             std::string joined;

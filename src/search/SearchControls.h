@@ -28,4 +28,20 @@ public:
     virtual void FocusSearchBox() = 0;
 };
 
+// Controls that show nothing, for running the search without a dialog; override what is wanted.
+class SilentSearchControls : public SearchControls {
+public:
+    void SetCaption(const std::string&) override {}
+    void ProcessPendingEvents() override {}
+    void ClearResultList() override {}
+    void AppendResultLine(const std::string&) override {}
+    void SetResultListEnabled(bool) override {}
+    void SetResultsLabel(const std::string&, bool) override {}
+    void SetResultButtonsEnabled(bool) override {}
+    void ClearBookChoices() override {}
+    void CheckIncludeAll() override {}
+    void ClearSearchBox() override {}
+    void FocusSearchBox() override {}
+};
+
 } // namespace mirtovan

@@ -16,21 +16,6 @@ using namespace mirtovan::testing;
 
 namespace {
 
-class QuietControls : public SearchControls {
-public:
-    void SetCaption(const std::string&) override {}
-    void ProcessPendingEvents() override {}
-    void ClearResultList() override {}
-    void AppendResultLine(const std::string&) override {}
-    void SetResultListEnabled(bool) override {}
-    void SetResultsLabel(const std::string&, bool) override {}
-    void SetResultButtonsEnabled(bool) override {}
-    void ClearBookChoices() override {}
-    void CheckIncludeAll() override {}
-    void ClearSearchBox() override {}
-    void FocusSearchBox() override {}
-};
-
 std::string UpperAToZ(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z')
@@ -71,7 +56,7 @@ TEST(DemoMatching, FastMatchingEqualsPerRecordUpperCasingOnEveryDemoRecord) {
         const LoadedModule module(std::string(MIRTOVAN_DEMO_DIR "/") + std::string(info.LibraryFile));
         ASSERT_NE(module.Handle(), 0u) << "build the demo target first: " << info.LibraryFile;
         SearchSession session;
-        QuietControls controls;
+        SilentSearchControls controls;
         session.SetSearchSource("/", module.Handle(), collection);
         session.BuildSearchStore(controls);
         const SearchStore& store = session.Store();

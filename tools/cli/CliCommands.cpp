@@ -94,22 +94,12 @@ std::string TodayText() {
 }
 
 // The search dialog's controls as the command line has them: only the result lines are wanted.
-class ListingControls : public SearchControls {
+class ListingControls : public SilentSearchControls {
 public:
     explicit ListingControls(std::function<void(const std::string&)> appendLine)
         : AppendLine(std::move(appendLine)) {}
 
-    void SetCaption(const std::string&) override {}
-    void ProcessPendingEvents() override {}
-    void ClearResultList() override {}
     void AppendResultLine(const std::string& line) override { AppendLine(line); }
-    void SetResultListEnabled(bool) override {}
-    void SetResultsLabel(const std::string&, bool) override {}
-    void SetResultButtonsEnabled(bool) override {}
-    void ClearBookChoices() override {}
-    void CheckIncludeAll() override {}
-    void ClearSearchBox() override {}
-    void FocusSearchBox() override {}
 
 private:
     std::function<void(const std::string&)> AppendLine;
