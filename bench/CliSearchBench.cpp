@@ -5,6 +5,8 @@
 
 #include "search/SearchSession.h"
 
+#include "Spread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -23,6 +25,10 @@ extern char** environ;
 using namespace mirtovan;
 
 namespace {
+
+using mirtovan::bench::Report;
+using mirtovan::bench::Samples;
+using mirtovan::bench::Timed;
 
 const std::string DemoInstall = MIRTOVAN_DEMO_DIR "/install";
 const std::string DemoRegistry = MIRTOVAN_DEMO_DIR "/registry";
@@ -106,31 +112,6 @@ std::string RunProcess(std::vector<std::string> arguments) {
         WEXITSTATUS(status) != 0)
         throw std::runtime_error(arguments[0] + " did not run to success");
     return printed;
-}
-
-struct Samples {
-    std::vector<double> Values;
-    void Add(double seconds) { Values.push_back(seconds); }
-    double Min() const { return *std::min_element(Values.begin(), Values.end()); }
-    double Max() const { return *std::max_element(Values.begin(), Values.end()); }
-    double Median() const {
-        std::vector<double> sorted = Values;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-};
-
-template <typename Work> double Timed(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Report(benchmark::State& state, const std::string& name, const Samples& samples) {
-    state.counters[name + "_min_ms"] = samples.Min() * 1e3;
-    state.counters[name + "_med_ms"] = samples.Median() * 1e3;
-    state.counters[name + "_max_ms"] = samples.Max() * 1e3;
 }
 
 // The count the program prints last: "Found : N.".
