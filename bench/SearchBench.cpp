@@ -31,19 +31,13 @@ namespace {
 const std::string ApplicationPath = "/opt/mirtovan/";
 
 // Controls as cheap as controls can be: the caption is kept, events are counted.
-class BenchControls : public SearchControls {
+class BenchControls : public SilentSearchControls {
 public:
     void SetCaption(const std::string& caption) override { Caption = caption; }
     void ProcessPendingEvents() override { ++EventRuns; }
     void ClearResultList() override { Lines.clear(); }
     void AppendResultLine(const std::string& line) override { Lines.push_back(line); }
-    void SetResultListEnabled(bool) override {}
     void SetResultsLabel(const std::string& text, bool) override { Label = text; }
-    void SetResultButtonsEnabled(bool) override {}
-    void ClearBookChoices() override {}
-    void CheckIncludeAll() override {}
-    void ClearSearchBox() override {}
-    void FocusSearchBox() override {}
 
     std::string Caption;
     std::string Label;

@@ -103,19 +103,11 @@ std::string LibraryFileOf(CollectionId id) {
 }
 
 // The result lines that the search dialog lists for the text, on the store built from the library.
-class RecordingControls : public SearchControls {
+class RecordingControls : public SilentSearchControls {
 public:
-    void SetCaption(const std::string&) override {}
-    void ProcessPendingEvents() override {}
     void ClearResultList() override { ResultLines.clear(); }
     void AppendResultLine(const std::string& line) override { ResultLines.push_back(line); }
-    void SetResultListEnabled(bool) override {}
     void SetResultsLabel(const std::string& text, bool) override { Label = text; }
-    void SetResultButtonsEnabled(bool) override {}
-    void ClearBookChoices() override {}
-    void CheckIncludeAll() override {}
-    void ClearSearchBox() override {}
-    void FocusSearchBox() override {}
 
     std::vector<std::string> ResultLines;
     std::string Label;
