@@ -1,26 +1,32 @@
-// Showing a book on the demo install: from selecting its tree node to the browser's finished load, for the
-// largest and a typical sample book, beside the floor - the same engine loading the same finished document
-// from a static file (a resource library holding the page). And start-up of the real program to its main
-// window shown, with the splash wait left out.
+// Showing a book on the demo install, from selecting its tree node to the browser's finished load, against
+// the engine's floor: a plain view of the same size loading the same finished document from a static file.
+// Both start from the same page: the collection's page (a static file for the floor), or the book before.
+// The smallest, a typical and the largest book; display and floor interleaved, in turns first. Reported:
+// min / median / max of each iteration's display / floor ratio and of both times. And start-up of the real
+// program to its main window shown, with the splash wait left out.
 
-#include "data/LineList.h"
+#include "Spread.h"
+
 #include "data/ProductInfo.h"
 #include "platform/MemoryTuning.h"
-#include "platform/ResourceDllWriter.h"
 #include "platform/registry/TAMReg.h"
 #include "reading/NavigationTree.h"
 #include "reading/PageComposer.h"
+#include "reading/ResProvider.h"
+#include "ui/browser/BrowserEngine.h"
 #include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/main/BookTree.h"
 #include "ui/main/MainForm.h"
-#include "ui/widgets/Windows1252.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
@@ -28,10 +34,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
 
 namespace mirtovan {
 namespace {
+
+using bench::Samples;
+
+const std::string InstallDir = MIRTOVAN_DEMO_DIR "/install";
 
 struct BookSize {
     CollectionId Collection;
@@ -40,19 +49,23 @@ struct BookSize {
 };
 
 // Every book of the demo install by the size of its page resource.
-std::vector<BookSize> DemoBooks(const std::string& installDir) {
-    std::vector<BookSize> books;
-    for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
-        const CollectionInfo& info = *FindCollection(id);
-        const ModuleHandle module = LoadResourceModule(installDir + "/" + std::string(info.LibraryFile));
-        for (int book = 1; book <= info.BookCount; ++book)
-            if (const auto bytes = FindResourceBytes(module, RT_HTML,
-                                                     std::string(info.ResourcePrefix) + std::to_string(book)))
-                books.push_back({id, book, bytes->size()});
-        FreeResourceModule(module);
-    }
-    std::sort(books.begin(), books.end(),
-              [](const BookSize& a, const BookSize& b) { return a.Bytes < b.Bytes; });
+const std::vector<BookSize>& DemoBooks() {
+    static const std::vector<BookSize> books = [] {
+        std::vector<BookSize> all;
+        for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
+            const CollectionInfo& info = *FindCollection(id);
+            LoadedModule module(InstallDir + "/" + std::string(info.LibraryFile));
+            for (int book = 1; book <= info.BookCount; ++book)
+                if (const auto bytes = FindResourceBytes(
+                        module.Handle(), RT_HTML, std::string(info.ResourcePrefix) + std::to_string(book)))
+                    all.push_back({id, book, bytes->size()});
+        }
+        if (all.empty())
+            throw std::runtime_error("no demo install: build the demo target");
+        std::sort(all.begin(), all.end(),
+                  [](const BookSize& a, const BookSize& b) { return a.Bytes < b.Bytes; });
+        return all;
+    }();
     return books;
 }
 
@@ -66,6 +79,7 @@ public:
 
     TMainForm& Open(CollectionId collection) {
         if (!Form || Form->State().Collection != collection) {
+            Form.reset();
             // Only the chosen collection's database is visible to the window: a folder of links.
             Folder = std::make_unique<QTemporaryDir>();
             const std::string folder = Folder->path().toStdString();
@@ -76,11 +90,14 @@ public:
             Form = std::make_unique<TMainForm>();
             Form->resize(1200, 800);
             Form->show();
-            QSignalSpy loads(Form->findChild<WebBrowser*>(QStringLiteral("WebBrowser")), &WebBrowser::NavigateComplete);
+            QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
             loads.wait(20000);
         }
         return *Form;
     }
+
+    WebBrowser& Browser() { return *Form->findChild<WebBrowser*>(QStringLiteral("WebBrowser")); }
+    BookTree& Tree() { return *Form->findChild<BookTree*>(QStringLiteral("TreeView")); }
 
     // The window goes before the application object: its browser's profile belongs to the application.
     void Close() {
@@ -88,8 +105,6 @@ public:
         Folder.reset();
         Registry.reset();
     }
-
-    std::string InstallDir = MIRTOVAN_DEMO_DIR "/install";
 
 private:
     void WriteRegistryPath(const std::string& folder) {
@@ -107,76 +122,156 @@ private:
     std::unique_ptr<TMainForm> Form;
 };
 
-// Waits for one finished load after start() has run.
-template <typename Start> void LoadAndWait(WebBrowser& browser, Start start) {
-    QSignalSpy loads(&browser, &WebBrowser::NavigateComplete);
-    start();
-    if (!loads.wait(30000))
-        throw std::runtime_error("the browser did not finish loading " +
-                                 browser.url().toString().toStdString());
-}
-
-BookSize PickBook(bool largest) {
-    static const std::vector<BookSize> books = DemoBooks(Reader::Instance().InstallDir);
-    if (books.empty())
-        throw std::runtime_error("no demo install: build the demo target");
-    return largest ? books.back() : books[books.size() / 2];
-}
-
-// Times one load started by start(), in seconds.
-template <typename Start> double TimedLoad(WebBrowser& browser, Start start) {
-    QElapsedTimer clock;
-    clock.start();
-    LoadAndWait(browser, start);
-    return static_cast<double>(clock.nsecsElapsed()) / 1e9;
-}
-
-// Each iteration shows the book from its tree node, then loads the same finished page from a library file
-// (the floor), each time starting from the collection's static page. Interleaving keeps both under the same
-// machine load. The iteration time is the display; the counters give both means and their ratio.
-void ShowBookAgainstFloor(benchmark::State& state, bool largest) {
-    const BookSize book = PickBook(largest);
-    TMainForm& form = Reader::Instance().Open(book.Collection);
-    WebBrowser& browser = *form.findChild<WebBrowser*>(QStringLiteral("WebBrowser"));
-    BookTree& tree = *form.findChild<BookTree*>(QStringLiteral("TreeView"));
-    LoadAndWait(browser, [&] { tree.SelectNode(1); });
-    LoadAndWait(browser, [&] { tree.SelectNode(BookNodePosition(book.Book)); });
-    const std::string page = browser.DocumentText();
-    QTemporaryDir folder;
-    const std::string file = folder.path().toStdString() + "/Floor.dll";
-    std::ofstream(file, std::ios::binary) << BuildResourceDll({{"page", RT_HTML, page}});
-    const QString floorAddress =
-        QStringLiteral("res://") + QString::fromStdString(file) + QStringLiteral("/page");
-    const QString collectionPage =
-        FromWindows1252(ResAddress(form.State().ApplicationPath, FindCollection(book.Collection)->StaticPage));
-
-    double displayTotal = 0, floorTotal = 0;
-    for (auto _ : state) {
-        LoadAndWait(browser, [&] { tree.SelectNode(1); });
-        const double display = TimedLoad(browser, [&] { tree.SelectNode(BookNodePosition(book.Book)); });
-        LoadAndWait(browser, [&] { browser.Navigate(collectionPage); });
-        const double floor = TimedLoad(browser, [&] { browser.Navigate(floorAddress); });
-        state.SetIterationTime(display);
-        displayTotal += display;
-        floorTotal += floor;
+// The floor: a plain view whose own profile allows file:// and serves res:// for the pages' style sheet and
+// pictures from the demo install, with the reader's page settings.
+class FloorView {
+public:
+    static FloorView& Instance() {
+        static FloorView floor;
+        return floor;
     }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["display_ms"] = 1000 * displayTotal / iterations;
-    state.counters["floor_ms"] = 1000 * floorTotal / iterations;
-    state.counters["display/floor"] = displayTotal / floorTotal;
-    state.SetLabel(std::string(FindCollection(book.Collection)->PlainName) + " book " +
-                   std::to_string(book.Book) + ", " + std::to_string(book.Bytes / 1024) +
-                   " KiB of records, " + std::to_string(page.size() / 1024) + " KiB page");
+
+    QWebEngineView& View() { return *ViewWidget; }
+
+    // A static file holding bytes, by name, in the floor's folder.
+    QUrl File(const std::string& name, const std::string& bytes) {
+        const std::string path = Folder.path().toStdString() + "/" + name + ".html";
+        std::ofstream(path, std::ios::binary) << bytes;
+        return QUrl::fromLocalFile(QString::fromStdString(path));
+    }
+
+    void Close() {
+        ViewWidget.reset();
+        Profile.reset();
+    }
+
+private:
+    FloorView() : Profile(std::make_unique<QWebEngineProfile>()) {
+        Libraries.SetInstallFolder(InstallDir);
+        Profile->installUrlSchemeHandler("res", new ResSchemeHandler(Libraries, Documents, Profile.get()));
+        Profile->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        Profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+        ViewWidget = std::make_unique<QWebEngineView>();
+        ViewWidget->setPage(new QWebEnginePage(Profile.get(), ViewWidget.get()));
+    }
+
+    ResourceLibraryCache Libraries;
+    DocumentStore Documents;
+    QTemporaryDir Folder;
+    std::unique_ptr<QWebEngineProfile> Profile;
+    std::unique_ptr<QWebEngineView> ViewWidget;
+};
+
+// Seconds from start() to the next finished load that signal reports.
+template <typename Emitter, typename Signal, typename Start>
+double TimedLoad(Emitter& emitter, Signal signal, Start start) {
+    QSignalSpy loads(&emitter, signal);
+    const double seconds = bench::Timed([&] {
+        start();
+        if (!loads.wait(30000))
+            throw std::runtime_error("a load did not finish");
+    });
+    return seconds;
 }
 
-void BM_ShowLargestBook(benchmark::State& state) {
-    ShowBookAgainstFloor(state, true);
+double ShowInReader(int position) {
+    Reader& reader = Reader::Instance();
+    return TimedLoad(reader.Browser(), &WebBrowser::NavigateComplete,
+                     [&] { reader.Tree().SelectNode(position); });
 }
-void BM_ShowTypicalBook(benchmark::State& state) {
-    ShowBookAgainstFloor(state, false);
+
+double LoadInFloor(const QUrl& file) {
+    QWebEngineView& view = FloorView::Instance().View();
+    return TimedLoad(view, &QWebEngineView::loadFinished, [&] { view.load(file); });
 }
-BENCHMARK(BM_ShowLargestBook)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(BM_ShowTypicalBook)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+
+enum class Start { CollectionPage, BookBefore };
+
+std::string CollectionPageText(CollectionId collection) {
+    LoadedModule library(InstallDir + "/" + std::string(ResourceLibraryFile));
+    return FindResourceBytes(library.Handle(), RT_HTML, FindCollection(collection)->StaticPage).value_or("");
+}
+
+// The book of the same collection shown before it in the book-after-book case.
+int NeighbourOf(const BookSize& book) {
+    return book.Book > 1 ? book.Book - 1 : book.Book + 1;
+}
+
+void ShowBookAgainstFloor(benchmark::State& state, const BookSize& book, Start start) {
+    Reader& reader = Reader::Instance();
+    reader.Open(book.Collection);
+    WebBrowser& browser = reader.Browser();
+    FloorView& floor = FloorView::Instance();
+    floor.View().resize(browser.size());
+    floor.View().show();
+
+    // The same documents for the floor, as static files.
+    const int before = start == Start::CollectionPage ? 0 : NeighbourOf(book);
+    ShowInReader(BookNodePosition(before));
+    const std::string beforeText =
+        start == Start::CollectionPage ? CollectionPageText(book.Collection) : browser.DocumentText();
+    ShowInReader(BookNodePosition(book.Book));
+    const QUrl beforeFile = floor.File("before", beforeText);
+    const QUrl bookFile = floor.File("book", browser.DocumentText());
+
+    Samples ratio, display, floorTime;
+    bool displayFirst = true;
+    for (auto _ : state) {
+        const auto showDisplay = [&] {
+            ShowInReader(BookNodePosition(before));
+            display.Add(ShowInReader(BookNodePosition(book.Book)));
+        };
+        const auto showFloor = [&] {
+            LoadInFloor(beforeFile);
+            floorTime.Add(LoadInFloor(bookFile));
+        };
+        if (displayFirst) {
+            showDisplay();
+            showFloor();
+        } else {
+            showFloor();
+            showDisplay();
+        }
+        displayFirst = !displayFirst;
+        ratio.Add(display.Values.back() / floorTime.Values.back());
+        state.SetIterationTime(display.Values.back());
+    }
+    state.counters["ratio_min"] = ratio.Min();
+    state.counters["ratio_med"] = ratio.Median();
+    state.counters["ratio_max"] = ratio.Max();
+    for (const auto& [name, samples] : {std::pair{"display", &display}, std::pair{"floor", &floorTime}}) {
+        state.counters[std::string(name) + "_min_ms"] = samples->Min() * 1e3;
+        state.counters[std::string(name) + "_med_ms"] = samples->Median() * 1e3;
+        state.counters[std::string(name) + "_max_ms"] = samples->Max() * 1e3;
+    }
+    state.SetLabel(std::string(FindCollection(book.Collection)->PlainName) + " book " +
+                   std::to_string(book.Book) + ", " + std::to_string(browser.DocumentText().size() / 1024) +
+                   " KiB page");
+}
+
+const BookSize& Smallest() {
+    return DemoBooks().front();
+}
+const BookSize& Typical() {
+    return DemoBooks()[DemoBooks().size() / 2];
+}
+const BookSize& Largest() {
+    return DemoBooks().back();
+}
+
+void RegisterDisplayCases() {
+    for (const auto& [name, book] :
+         {std::pair{"Smallest", &Smallest}, std::pair{"Typical", &Typical}, std::pair{"Largest", &Largest}})
+        for (const auto& [startName, start] : {std::pair{"FromCollectionPage", Start::CollectionPage},
+                                               std::pair{"BookAfterBook", Start::BookBefore}})
+            benchmark::RegisterBenchmark((std::string("ShowBook/") + name + "/" + startName).c_str(),
+                                         [book = book, start = start](benchmark::State& state) {
+                                             ShowBookAgainstFloor(state, book(), start);
+                                         })
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(15);
+}
 
 // The real program from its start to the main window shown; the splash wait is set to 0.
 void BM_StartupToMainWindow(benchmark::State& state) {
@@ -202,14 +297,13 @@ int main(int argc, char** argv) {
     mirtovan::KeepFreedMemoryForReuse(); // as the reader does
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    mirtovan::RegisterResScheme();
+    mirtovan::PrepareBrowserEngine();
     QApplication application(argc, argv);
+    mirtovan::RegisterDisplayCases();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     mirtovan::Reader::Instance().Close();
+    mirtovan::FloorView::Instance().Close();
     return 0;
 }

@@ -7,8 +7,8 @@
 #include "platform/MemoryTuning.h"
 #include "search/SearchDlg.h"
 #include "search/SearchStore.h"
+#include "ui/browser/BrowserEngine.h"
 #include "ui/browser/InformationDlg.h"
-#include "ui/browser/ResScheme.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -25,7 +25,6 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace mirtovan {
 namespace {
@@ -159,10 +158,7 @@ int main(int argc, char** argv) {
     mirtovan::KeepFreedMemoryForReuse(); // as the reader does
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // the engine's sandbox refuses to start as root
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    mirtovan::RegisterResScheme();
+    mirtovan::PrepareBrowserEngine();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -7,8 +7,8 @@
 #include "search/SearchDlg.h"
 #include "startup/InstallationCheck.h"
 #include "startup/SplashScreenDlg.h"
+#include "ui/browser/BrowserEngine.h"
 #include "ui/browser/InformationDlg.h"
-#include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/main/BookTree.h"
 #include "ui/main/MainForm.h"
@@ -20,18 +20,9 @@
 
 #include <iostream>
 #include <memory>
-#include <unistd.h>
 
 namespace mirtovan {
 namespace {
-
-// The web engine refuses to start as root with its sandbox on.
-void DisableSandboxForRoot() {
-    if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        return;
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    std::cerr << "mirtovan: running as root, so the web engine's sandbox is turned off.\n";
-}
 
 int SplashMinimumMs() {
     // Test seam: tests and benchmarks shorten the splash wait.
@@ -93,9 +84,7 @@ void ArmTestSeams(TMainForm& form) {
 } // namespace
 
 int RunProgram(int argc, char** argv) {
-    DisableSandboxForRoot();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    RegisterResScheme();
+    PrepareBrowserEngine();
     QApplication application(argc, argv);
     InstallQtMessageBox();
 

@@ -384,8 +384,8 @@ int TSearchDlg::SelectedLine() const {
     return selected.isEmpty() ? -1 : selected.front().row();
 }
 
-void TSearchDlg::ShowSearchPage(const std::string& page, std::string_view caption) {
-    ShowInformationPage(Information, page, FromWindows1252(caption));
+void TSearchDlg::ShowSearchPage(std::string page, std::string_view caption) {
+    ShowInformationPage(Information, std::move(page), FromWindows1252(caption));
 }
 
 void TSearchDlg::ViewBtnClick() {
@@ -393,10 +393,10 @@ void TSearchDlg::ViewBtnClick() {
     if (line < 0)
         return;
     try {
-        const auto page =
+        auto page =
             Session.ViewPage(static_cast<std::size_t>(line), ToWindows1252(SearchCombo->currentText()));
         if (page)
-            ShowSearchPage(*page, SearchViewCaption);
+            ShowSearchPage(std::move(*page), SearchViewCaption);
     } catch (const std::exception&) {
         ShowMessage(MessageIcon::Error, std::string(SearchPageFailedMessage));
     }

@@ -100,7 +100,7 @@ private:
 
     // The selected result line; -1 for none.
     int SelectedLine() const;
-    void ShowSearchPage(const std::string& page, std::string_view caption);
+    void ShowSearchPage(std::string page, std::string_view caption);
 
     TInformationDlg& Information;
     SearchSession Session;

@@ -95,13 +95,13 @@ void ShowInformation(TInformationDlg& dialog, CollectionId collection, ModuleHan
         return;
     LineList lines;
     LoadInformationPage(module, collection, lines);
-    const std::string page = BuildInformationPage(lines, applicationPath);
+    std::string page = BuildInformationPage(lines, applicationPath);
     QApplication::processEvents();
-    ShowInformationPage(dialog, page, QStringLiteral("Information"));
+    ShowInformationPage(dialog, std::move(page), QStringLiteral("Information"));
 }
 
-void ShowInformationPage(TInformationDlg& dialog, const std::string& page, const QString& caption) {
-    dialog.Browser().WriteDocument(page);
+void ShowInformationPage(TInformationDlg& dialog, std::string page, const QString& caption) {
+    dialog.Browser().WriteDocument(std::move(page));
     dialog.setWindowTitle(caption);
     ExecModal(dialog);
     QApplication::processEvents();

@@ -47,7 +47,7 @@ private:
 
 // Shows a composed page (Windows-1252) in the information view under the caption, modally (through
 // ExecModal), and lets pending events run once it has closed.
-void ShowInformationPage(TInformationDlg& dialog, const std::string& page, const QString& caption);
+void ShowInformationPage(TInformationDlg& dialog, std::string page, const QString& caption);
 
 // Opens the information view (the main window's InfoBtnClick): for a selected "Hadith~..." node, the open
 // collection's information page with its res:// addresses pointing into applicationPath, shown modally

@@ -26,6 +26,18 @@ public:
     }
 };
 
+// A reply's bytes read where they are: the device holds its share of them until the engine is done.
+class SharedBytesDevice : public QBuffer {
+public:
+    SharedBytesDevice(std::shared_ptr<const std::string> bytes, QObject* parent)
+        : QBuffer(parent), Bytes(std::move(bytes)) {
+        setData(QByteArray::fromRawData(Bytes->data(), static_cast<qsizetype>(Bytes->size())));
+    }
+
+private:
+    const std::shared_ptr<const std::string> Bytes;
+};
+
 ResourceLibraryCache& ReaderLibraries() {
     static ResourceLibraryCache libraries;
     return libraries;
@@ -60,9 +72,8 @@ void ResSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         return;
     }
     // The job owns the device: it lives until the engine has read it.
-    auto* device = new QBuffer(job);
-    device->setData(reply->Bytes->data(), static_cast<qsizetype>(reply->Bytes->size()));
-    job->reply(QByteArray::fromStdString(reply->ContentType), device);
+    job->reply(QByteArray::fromStdString(reply->ContentType),
+               new SharedBytesDevice(std::move(reply->Bytes), job));
 }
 
 DocumentStore& ReaderDocuments() {

@@ -1,5 +1,6 @@
 #include "ui/browser/WebBrowser.h"
 
+#include "platform/MemoryTuning.h"
 #include "reading/ResProvider.h"
 #include "ui/browser/DocHostUIHandler.h"
 #include "ui/browser/ResScheme.h"
@@ -8,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QTimer>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -88,7 +90,15 @@ QString WebBrowser::ScriptString(const QString& text) {
     return literal;
 }
 
-WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), DocumentKey(ReaderDocuments().Add()) {
+// How long a page must have been shown before the reader counts as resting on it. Shorter than a glance at a
+// page; longer than the gap between pages while the user runs through the tree with the arrow keys.
+constexpr int RestMs = 1000;
+
+WebBrowser::WebBrowser(QWidget* parent)
+    : QWebEngineView(parent), DocumentKey(ReaderDocuments().Add()), RestTimer(new QTimer(this)) {
+    RestTimer->setSingleShot(true);
+    RestTimer->setInterval(RestMs);
+    connect(RestTimer, &QTimer::timeout, this, [] { ReturnFreedMemory(); });
     auto* page = new ReaderPage(ReaderProfile(), this);
     page->setUrlRequestInterceptor(new OwnDocumentInterceptor(DocumentKey, page));
     setPage(page);
@@ -100,6 +110,7 @@ WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent), DocumentKey(Re
         case QWebEngineLoadingInfo::LoadSucceededStatus:
         case QWebEngineLoadingInfo::LoadFailedStatus:
             setZoomFactor(ZoomPercent / 100.0); // the engine may reset it for a new document
+            RestTimer->start();
             emit NavigateComplete();
             break;
         case QWebEngineLoadingInfo::LoadStoppedStatus:
@@ -123,9 +134,9 @@ void WebBrowser::Navigate(const QString& address) {
     load(QUrl(address));
 }
 
-void WebBrowser::WriteDocument(const std::string& pageText) {
+void WebBrowser::WriteDocument(std::string pageText) {
     emit DocumentCall(QStringLiteral("WriteDocument"));
-    ReaderDocuments().Replace(DocumentKey, pageText);
+    ReaderDocuments().Replace(DocumentKey, std::move(pageText));
     load(QUrl(QString::fromStdString(DocumentAddress(DocumentKey))));
 }
 

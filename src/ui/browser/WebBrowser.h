@@ -9,6 +9,7 @@
 #include <string>
 
 class QPrinter;
+class QTimer;
 
 namespace mirtovan {
 
@@ -24,9 +25,9 @@ public:
     void Navigate(const QString& address);
 
     // Replaces the whole document by the page text in one load. The Windows-1252 text is served as it is,
-    // always under the browser's one document address: the engine then keeps the page's renderer process
-    // instead of starting a new one for every page.
-    void WriteDocument(const std::string& pageText);
+    // from the one copy the browser keeps, always under the browser's one document address: the engine then
+    // reuses the page's frame and the style sheet and pictures it already has.
+    void WriteDocument(std::string pageText);
     // The text of the last WriteDocument; empty once a Navigate has replaced it.
     const std::string& DocumentText() const;
 
@@ -68,6 +69,9 @@ protected:
 
 private:
     const std::string DocumentKey;
+    // Started by each finished load: once a page has been shown for a moment, the memory freed while it was
+    // made goes back to the system.
+    QTimer* RestTimer;
     std::shared_ptr<const TDocHostUIHandler> UIHandler;
     int ZoomPercent = 100;
 };

@@ -54,6 +54,19 @@ TEST_F(BrowserFixture, EachWriteShowsTheNewPageInTheSameRendererProcess) {
     }
 }
 
+TEST_F(BrowserFixture, LibraryPagesAndWrittenDocumentsShareOneRendererProcess) {
+    const QString home = Address(ResAddress(ApplicationPath, "homepage"));
+    ASSERT_TRUE(Open(home));
+    const qint64 process = Browser->page()->renderProcessPid();
+    ASSERT_GT(process, 0);
+    ASSERT_TRUE(Write("<p id=\"page\">book</p>"));
+    EXPECT_EQ(Evaluate("document.getElementById('page').textContent").toString(), "book");
+    EXPECT_EQ(Browser->page()->renderProcessPid(), process);
+    ASSERT_TRUE(Open(home));
+    EXPECT_EQ(Evaluate("document.getElementById('home').textContent").toString(), "Home page");
+    EXPECT_EQ(Browser->page()->renderProcessPid(), process);
+}
+
 TEST_F(BrowserFixture, SingleByteTextShowsItsOwnCharacters) {
     ASSERT_TRUE(Write("<HTML><BODY><p id=\"t\">caf\xe9 \x80 \x93q\x94 \xfc</p></BODY></HTML>"));
     EXPECT_EQ(Evaluate("document.getElementById('t').textContent").toString(),
