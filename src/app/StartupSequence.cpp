@@ -16,10 +16,13 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 namespace mirtovan {
 namespace {
@@ -48,13 +51,45 @@ InstallationValues ReadInstallationValues() {
     return values;
 }
 
-// Test seams for the smoke run and the start-up benchmark, off unless their environment variables are set:
+// Selects the book of each number read from standard input and writes "shown <number>" to standard output
+// once its page has loaded, so that a script can lead the reader from book to book. The script sends the next
+// number after the last one was shown.
+void SelectBooksFromStandardInput(TMainForm& form) {
+    BookTree& tree = *form.findChild<BookTree*>(QStringLiteral("TreeView"));
+    WebBrowser& browser = *form.findChild<WebBrowser*>(QStringLiteral("WebBrowser"));
+    auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &form);
+    const auto book = std::make_shared<int>(0);
+    const auto reportShown = [book] { std::cout << "shown " << *book << std::endl; };
+    QObject::connect(&browser, &WebBrowser::NavigateComplete, &form, reportShown);
+    QObject::connect(input, &QSocketNotifier::activated, &form, [&tree, input, book, reportShown] {
+        char text[64];
+        const ssize_t size = ::read(STDIN_FILENO, text, sizeof text - 1);
+        if (size <= 0) {
+            input->setEnabled(false);
+            return;
+        }
+        text[size] = '\0';
+        *book = std::atoi(text);
+        const int position = BookNodePosition(*book);
+        if (tree.SelectedPosition() == position)
+            reportShown(); // already shown: selecting it again loads nothing
+        else
+            tree.SelectNode(position);
+    });
+}
+
+// Test seams for the smoke run and the benchmarks, off unless their environment variables are set:
 // MIRTOVAN_TEST_SHOW_BOOK=k selects book k once the window shows; MIRTOVAN_TEST_SCREENSHOT=FILE saves the
 // screen once the browser has been quiet for a while and closes the window; MIRTOVAN_TEST_QUIT_WHEN_SHOWN=1
-// closes the window as soon as it has been shown.
+// closes the window as soon as it has been shown; MIRTOVAN_TEST_BOOKS_FROM_STDIN=1 selects books by the
+// numbers read from standard input.
 void ArmTestSeams(TMainForm& form) {
     if (qEnvironmentVariableIsSet("MIRTOVAN_TEST_QUIT_WHEN_SHOWN")) {
         QTimer::singleShot(0, &form, &QWidget::close);
+        return;
+    }
+    if (qEnvironmentVariableIsSet("MIRTOVAN_TEST_BOOKS_FROM_STDIN")) {
+        SelectBooksFromStandardInput(form);
         return;
     }
     const QString screenshot = qEnvironmentVariable("MIRTOVAN_TEST_SCREENSHOT");
