@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWebEnginePage>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,21 @@ TEST_F(ReaderInstall, NoCollectionKeepsTheCaptionAndShowsTheHomeNodeOnly) {
     Button("ForwardBtn").click();
     Button("BackBtn").click();
     EXPECT_EQ(Tree().SelectedPosition(), -1);
+}
+
+TEST_F(ReaderInstall, HomeBookAndCollectionPagesShareOneRendererProcess) {
+    InstallExtras();
+    Open();
+    QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+    ASSERT_TRUE(WaitForLoad(loads)) << "the home page loads at start";
+    const qint64 process = Browser().page()->renderProcessPid();
+    ASSERT_GT(process, 0);
+    for (const int position : {BookNodePosition(1), 0, BookNodePosition(2), 1, 0}) {
+        loads.clear();
+        Tree().SelectNode(position);
+        ASSERT_TRUE(WaitForLoad(loads)) << "node " << position;
+        EXPECT_EQ(Browser().page()->renderProcessPid(), process) << "node " << position;
+    }
 }
 
 TEST_F(ReaderInstall, SelectingABookWritesTheComposedPageAndEnablesExportAndInformation) {
@@ -347,8 +363,9 @@ TEST_F(ReaderInstall, MenuBarHoldsEveryItemWithCaptionShortcutAndState) {
     QStringList options;
     for (const QAction* action : form.findChild<QMenu*>("miOptions")->actions())
         options << action->objectName();
-    EXPECT_EQ(options, (QStringList{"miHomePage", "miNextChapter", "miPreviousChapter", "N5", "miEmailHadith", "miCopyHadith",
-                                    "N7", "miGotoHadith", "miTextMarker", "N4", "miSelectPlugIn"}));
+    EXPECT_EQ(options,
+              (QStringList{"miHomePage", "miNextChapter", "miPreviousChapter", "N5", "miEmailHadith",
+                           "miCopyHadith", "N7", "miGotoHadith", "miTextMarker", "N4", "miSelectPlugIn"}));
     EXPECT_EQ(form.findChild<QAction*>("C91")->property(MenuImageIndexProperty).toInt(), 12);
     EXPECT_EQ(form.findChild<QAction*>("miSelectPlugIn")->property(MenuImageIndexProperty).toInt(), 7);
     EXPECT_FALSE(form.findChild<QAction*>("N3")->isVisible());
