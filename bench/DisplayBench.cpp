@@ -1,9 +1,11 @@
 // Showing a book on the demo install, from selecting its tree node to the browser's finished load, against
 // the engine's floor: a plain view of the same size loading the same finished document from a static file.
 // Both start from the same page: the collection's page (a static file for the floor), or the book before.
-// The smallest, a typical and the largest book; display and floor interleaved, in turns first. Reported:
-// min / median / max of each iteration's display / floor ratio and of both times. And start-up of the real
-// program to its main window shown, with the splash wait left out.
+// Beside them, the same plain view loading both documents through the res:// scheme handler, which splits the
+// gap into the engine's own cost of a scheme handler and the reader's. The smallest, a typical and the
+// largest book; the three interleaved, in turns first. Reported: min / median / max of each iteration's
+// display / floor ratio (and display / scheme floor) and of the times. And start-up of the real program to
+// its main window shown, with the splash wait left out.
 
 #include "Spread.h"
 
@@ -33,6 +35,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace mirtovan {
@@ -131,7 +134,17 @@ public:
         return floor;
     }
 
-    QWebEngineView& View() { return *ViewWidget; }
+    // One view for static files and one for the scheme handler's documents: each keeps its own renderer
+    // process, as the reader's browser does.
+    QWebEngineView& FileView() { return *Views[0]; }
+    QWebEngineView& SchemeView() { return *Views[1]; }
+
+    void ShowBeside(const QWidget& browser) {
+        for (const auto& view : Views) {
+            view->resize(browser.size());
+            view->show();
+        }
+    }
 
     // A static file holding bytes, by name, in the floor's folder.
     QUrl File(const std::string& name, const std::string& bytes) {
@@ -140,8 +153,16 @@ public:
         return QUrl::fromLocalFile(QString::fromStdString(path));
     }
 
+    // The same bytes as a composed document served by the res:// scheme handler.
+    QUrl Document(const std::string& bytes) {
+        const std::string key = Documents.Add();
+        Documents.Replace(key, bytes);
+        return QUrl(QString::fromStdString(DocumentAddress(key)));
+    }
+
     void Close() {
-        ViewWidget.reset();
+        for (auto& view : Views)
+            view.reset();
         Profile.reset();
     }
 
@@ -151,15 +172,17 @@ private:
         Profile->installUrlSchemeHandler("res", new ResSchemeHandler(Libraries, Documents, Profile.get()));
         Profile->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         Profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-        ViewWidget = std::make_unique<QWebEngineView>();
-        ViewWidget->setPage(new QWebEnginePage(Profile.get(), ViewWidget.get()));
+        for (auto& view : Views) {
+            view = std::make_unique<QWebEngineView>();
+            view->setPage(new QWebEnginePage(Profile.get(), view.get()));
+        }
     }
 
     ResourceLibraryCache Libraries;
     DocumentStore Documents;
     QTemporaryDir Folder;
     std::unique_ptr<QWebEngineProfile> Profile;
-    std::unique_ptr<QWebEngineView> ViewWidget;
+    std::unique_ptr<QWebEngineView> Views[2];
 };
 
 // Seconds from start() to the next finished load that signal reports.
@@ -180,8 +203,7 @@ double ShowInReader(int position) {
                      [&] { reader.Tree().SelectNode(position); });
 }
 
-double LoadInFloor(const QUrl& file) {
-    QWebEngineView& view = FloorView::Instance().View();
+double LoadInFloor(QWebEngineView& view, const QUrl& file) {
     return TimedLoad(view, &QWebEngineView::loadFinished, [&] { view.load(file); });
 }
 
@@ -202,10 +224,9 @@ void ShowBookAgainstFloor(benchmark::State& state, const BookSize& book, Start s
     reader.Open(book.Collection);
     WebBrowser& browser = reader.Browser();
     FloorView& floor = FloorView::Instance();
-    floor.View().resize(browser.size());
-    floor.View().show();
+    floor.ShowBeside(browser);
 
-    // The same documents for the floor, as static files.
+    // The same documents for the floors.
     const int before = start == Start::CollectionPage ? 0 : NeighbourOf(book);
     ShowInReader(BookNodePosition(before));
     const std::string beforeText =
@@ -213,33 +234,40 @@ void ShowBookAgainstFloor(benchmark::State& state, const BookSize& book, Start s
     ShowInReader(BookNodePosition(book.Book));
     const QUrl beforeFile = floor.File("before", beforeText);
     const QUrl bookFile = floor.File("book", browser.DocumentText());
+    const QUrl beforeDocument = floor.Document(beforeText);
+    const QUrl bookDocument = floor.Document(browser.DocumentText());
 
-    Samples ratio, display, floorTime;
-    bool displayFirst = true;
-    for (auto _ : state) {
-        const auto showDisplay = [&] {
+    Samples display, fileFloor, schemeFloor, ratio, schemeRatio;
+    const std::vector<std::function<void()>> runs = {
+        [&] {
             ShowInReader(BookNodePosition(before));
             display.Add(ShowInReader(BookNodePosition(book.Book)));
-        };
-        const auto showFloor = [&] {
-            LoadInFloor(beforeFile);
-            floorTime.Add(LoadInFloor(bookFile));
-        };
-        if (displayFirst) {
-            showDisplay();
-            showFloor();
-        } else {
-            showFloor();
-            showDisplay();
-        }
-        displayFirst = !displayFirst;
-        ratio.Add(display.Values.back() / floorTime.Values.back());
+        },
+        [&] {
+            LoadInFloor(floor.FileView(), beforeFile);
+            fileFloor.Add(LoadInFloor(floor.FileView(), bookFile));
+        },
+        [&] {
+            LoadInFloor(floor.SchemeView(), beforeDocument);
+            schemeFloor.Add(LoadInFloor(floor.SchemeView(), bookDocument));
+        }};
+    std::size_t first = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            runs[(first + i) % runs.size()]();
+        first = (first + 1) % runs.size();
+        ratio.Add(display.Values.back() / fileFloor.Values.back());
+        schemeRatio.Add(display.Values.back() / schemeFloor.Values.back());
         state.SetIterationTime(display.Values.back());
     }
-    state.counters["ratio_min"] = ratio.Min();
-    state.counters["ratio_med"] = ratio.Median();
-    state.counters["ratio_max"] = ratio.Max();
-    for (const auto& [name, samples] : {std::pair{"display", &display}, std::pair{"floor", &floorTime}}) {
+    for (const auto& [name, samples] :
+         {std::pair{"ratio", &ratio}, std::pair{"scheme_ratio", &schemeRatio}}) {
+        state.counters[std::string(name) + "_min"] = samples->Min();
+        state.counters[std::string(name) + "_med"] = samples->Median();
+        state.counters[std::string(name) + "_max"] = samples->Max();
+    }
+    for (const auto& [name, samples] : {std::pair{"display", &display}, std::pair{"floor", &fileFloor},
+                                        std::pair{"scheme_floor", &schemeFloor}}) {
         state.counters[std::string(name) + "_min_ms"] = samples->Min() * 1e3;
         state.counters[std::string(name) + "_med_ms"] = samples->Median() * 1e3;
         state.counters[std::string(name) + "_max_ms"] = samples->Max() * 1e3;
