@@ -7,15 +7,14 @@
 // display / floor ratio (and display / scheme floor) and of the times. And start-up of the real program to
 // its main window shown, with the splash wait left out.
 
+#include "GuiBenchmark.h"
 #include "Spread.h"
 
 #include "data/ProductInfo.h"
-#include "platform/MemoryTuning.h"
 #include "platform/registry/TAMReg.h"
 #include "reading/NavigationTree.h"
 #include "reading/PageComposer.h"
 #include "reading/ResProvider.h"
-#include "ui/browser/BrowserEngine.h"
 #include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/main/BookTree.h"
@@ -322,10 +321,7 @@ BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)-
 } // namespace mirtovan
 
 int main(int argc, char** argv) {
-    mirtovan::KeepFreedMemoryForReuse(); // as the reader does
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    mirtovan::PrepareBrowserEngine();
+    mirtovan::bench::PrepareGuiBenchmark();
     QApplication application(argc, argv);
     mirtovan::RegisterDisplayCases();
     benchmark::Initialize(&argc, argv);

@@ -3,11 +3,10 @@
 // is in every record). Beside it, interleaved, the toolkit's floor: a plain list view of the same size given
 // the same lines in one piece and painted once.
 
+#include "GuiBenchmark.h"
 #include "Spread.h"
-#include "platform/MemoryTuning.h"
 #include "search/SearchDlg.h"
 #include "search/SearchStore.h"
-#include "ui/browser/BrowserEngine.h"
 #include "ui/browser/InformationDlg.h"
 
 #include <QAbstractItemModel>
@@ -155,10 +154,7 @@ BENCHMARK(FindNowToTheLastLine)->UseManualTime()->Iterations(15)->Unit(benchmark
 } // namespace mirtovan
 
 int main(int argc, char** argv) {
-    mirtovan::KeepFreedMemoryForReuse(); // as the reader does
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    mirtovan::PrepareBrowserEngine();
+    mirtovan::bench::PrepareGuiBenchmark();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
