@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 
 #include <iostream>
+#include <map>
+#include <optional>
 #include <unistd.h>
 
 namespace mirtovan {
@@ -20,12 +22,26 @@ void DisableSandboxForRoot() {
     std::cerr << "mirtovan: running as root, so the web engine's sandbox is turned off.\n";
 }
 
+// The variables set here for Qt and the engine, with what they held before (nullopt: unset). The programs the
+// reader starts for the user (mail composer, opener) get them back as they were.
+std::map<QByteArray, std::optional<QByteArray>>& ChangedVariables() {
+    static std::map<QByteArray, std::optional<QByteArray>> variables;
+    return variables;
+}
+
+void SetForThisProcess(const char* name, const QByteArray& value) {
+    if (!ChangedVariables().contains(name))
+        ChangedVariables()[name] =
+            qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+    qputenv(name, value);
+}
+
 // Adds switches after the ones the user gave the engine.
 void AddEngineSwitches(const QByteArray& switches) {
     QByteArray all = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!all.isEmpty())
         all += ' ';
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", all + switches);
+    SetForThisProcess("QTWEBENGINE_CHROMIUM_FLAGS", all + switches);
 }
 
 QtMessageHandler PreviousMessageHandler = nullptr;
@@ -43,7 +59,7 @@ void DrawInSoftware() {
     QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     PreviousMessageHandler = qInstallMessageHandler(QuietAboutMissingOpenGL);
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        SetForThisProcess("QT_XCB_GL_INTEGRATION", "none");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     AddEngineSwitches("--disable-gpu");
@@ -59,6 +75,16 @@ void PrepareBrowserEngine() {
         DrawInSoftware();
     else
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void HandBackEnvironment() {
+    for (const auto& [name, value] : ChangedVariables()) {
+        if (value)
+            qputenv(name.constData(), *value);
+        else
+            qunsetenv(name.constData());
+    }
+    ChangedVariables().clear();
 }
 
 } // namespace mirtovan

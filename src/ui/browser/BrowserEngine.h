@@ -13,4 +13,8 @@ namespace mirtovan {
 // A choice the user made in the environment (QT_XCB_GL_INTEGRATION, QT_QUICK_BACKEND) is kept.
 void PrepareBrowserEngine();
 
+// Puts back the environment variables that PrepareBrowserEngine set, so that the programs the reader starts
+// do not inherit them. Once the engine has read them: after the first browser profile exists.
+void HandBackEnvironment();
+
 } // namespace mirtovan

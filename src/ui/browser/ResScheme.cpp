@@ -1,6 +1,7 @@
 #include "ui/browser/ResScheme.h"
 
 #include "reading/ResProvider.h"
+#include "ui/browser/BrowserEngine.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ QWebEngineProfile* ReaderProfile() {
         settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         QObject::connect(profile, &QObject::destroyed, [] { profile = nullptr; });
+        HandBackEnvironment(); // the engine has read its switches by now
     }
     return profile;
 }

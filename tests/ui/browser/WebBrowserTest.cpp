@@ -67,6 +67,11 @@ TEST_F(BrowserFixture, LibraryPagesAndWrittenDocumentsShareOneRendererProcess) {
     EXPECT_EQ(Browser->page()->renderProcessPid(), process);
 }
 
+TEST_F(BrowserFixture, TheEnginesSwitchesAreNotHandedToProgramsTheReaderStarts) {
+    ASSERT_TRUE(Write("<p>x</p>"));
+    EXPECT_FALSE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--process-per-site"));
+}
+
 TEST_F(BrowserFixture, SingleByteTextShowsItsOwnCharacters) {
     ASSERT_TRUE(Write("<HTML><BODY><p id=\"t\">caf\xe9 \x80 \x93q\x94 \xfc</p></BODY></HTML>"));
     EXPECT_EQ(Evaluate("document.getElementById('t').textContent").toString(),
