@@ -135,25 +135,25 @@ bool RegistryHive::KeyExists(std::string_view keyPath) const {
 }
 
 std::string RegistryHive::ReadValue(std::string_view keyPath, std::string_view name) const {
-    const std::string group = GroupOf(keyPath);
-    const std::string key = ValueKey(group, name);
-    // The first hive that has the key answers, whether or not it holds the value.
-    std::optional<HiveDocument> hive = LoadHive(User);
-    const std::string* file = &User;
-    for (auto fallback = Fallbacks.begin(); !hive->HasGroup(group) && fallback != Fallbacks.end();
-         ++fallback) {
-        hive = LoadHive(*fallback);
-        file = &*fallback;
-    }
-    if (!hive->HasGroup(group))
-        return {};
-    const HiveValue* value = hive->Find(key);
-    if (!value)
-        return {};
-    if (!value->IsText)
-        throw RegistryError("Invalid data type for '" + std::string(name) + "' in " + *file +
-                            ": the value is not text.");
-    return value->Text;
+    const std::string key = ValueKey(GroupOf(keyPath), name);
+    // Value by value: the first hive that holds this value answers, so a user's own values (bookmarks, say)
+    // never hide the machine's record of the install. A later hive is read only when it is needed.
+    const auto valueIn = [&](const std::string& file) -> std::optional<std::string> {
+        const HiveDocument hive = LoadHive(file);
+        const HiveValue* value = hive.Find(key);
+        if (!value)
+            return std::nullopt;
+        if (!value->IsText)
+            throw RegistryError("Invalid data type for '" + std::string(name) + "' in " + file +
+                                ": the value is not text.");
+        return value->Text;
+    };
+    if (std::optional<std::string> value = valueIn(User))
+        return *value;
+    for (const std::string& fallback : Fallbacks)
+        if (std::optional<std::string> value = valueIn(fallback))
+            return *value;
+    return {};
 }
 
 void RegistryHive::WriteValues(std::string_view keyPath, const std::vector<RegistryValue>& values) {

@@ -5,10 +5,11 @@
 // in one atomic replace, under a lock against other processes (see HiveFile.h).
 //
 // The hives live in the folder named by MIRTOVAN_REGISTRY_DIR when it is set and not empty, else in
-// $XDG_CONFIG_HOME/mirtovan (~/.config/mirtovan). In the XDG location, HKEY_LOCAL_MACHINE reads fall back to
-// <each folder of $XDG_CONFIG_DIRS, default /etc/xdg>/mirtovan/HKEY_LOCAL_MACHINE.ini when the user's hive
-// lacks the key, and last to <the program's folder>/../etc/xdg/mirtovan/HKEY_LOCAL_MACHINE.ini, which
-// `cmake --install` writes under any prefix; writes always go to the user's hive. A folder named by
+// $XDG_CONFIG_HOME/mirtovan (~/.config/mirtovan). In the XDG location, HKEY_LOCAL_MACHINE reads fall back,
+// value by value, to <each folder of $XDG_CONFIG_DIRS, default /etc/xdg>/mirtovan/HKEY_LOCAL_MACHINE.ini and
+// last to <the program's folder>/../etc/xdg/mirtovan/HKEY_LOCAL_MACHINE.ini, which `cmake --install` writes
+// under any prefix: the first hive that holds the value answers. Writes always go to the user's hive and
+// never touch a machine-wide one. A folder named by
 // MIRTOVAN_REGISTRY_DIR is a registry of its own, with no fallback, so tests and portable installs see
 // nothing of the machine's.
 //

@@ -335,27 +335,83 @@ TEST_F(RegistryHiveTest, LocationFromTheEnvironment) {
     EXPECT_TRUE(fs::exists(Folder("portable") + "/HKEY_LOCAL_MACHINE.ini"));
 }
 
-TEST_F(RegistryHiveTest, LocalMachineReadsFallBackToTheMachineHive) {
+TEST_F(RegistryHiveTest, LocalMachineReadsFallBackValueByValue) {
+    struct Case {
+        const char* Name;
+        const char* UserHive;                // nullptr: no file
+        const char* MachineHive;             // nullptr: no file
+        std::optional<std::string> Expected; // nullopt: raises, naming the machine-wide file
+    };
+    const Case cases[] = {
+        {"only in the machine's", nullptr, "[Software]\nMaker\\Path=/opt/machine\n", "/opt/machine"},
+        {"only in the user's", "[Software]\nMaker\\Path=/opt/user\n", nullptr, "/opt/user"},
+        {"in both: the user's wins", "[Software]\nMaker\\Path=/opt/user\n",
+         "[Software]\nMaker\\Path=/opt/machine\n", "/opt/user"},
+        {"the user's key without the value", "[Software]\nMaker\\Bookmark1=001 : 002\n",
+         "[Software]\nMaker\\Path=/opt/machine\n", "/opt/machine"},
+        {"in neither", "[Software]\nMaker\\Bookmark1=001 : 002\n", "[Software]\nMaker\\Other=x\n", ""},
+        {"damaged machine's, value in the user's", "[Software]\nMaker\\Path=/opt/user\n", "[Software\n",
+         "/opt/user"},
+        {"damaged machine's, value not in the user's", "[Software]\nMaker\\Bookmark1=001 : 002\n",
+         "[Software\n", std::nullopt},
+    };
+    int n = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const std::string home = Folder("home" + std::to_string(n));
+        const std::string machine = Folder("machine" + std::to_string(n++));
+        configHome.Set(home);
+        configDirs.Set(machine);
+        const std::string machineFile = machine + "/mirtovan/HKEY_LOCAL_MACHINE.ini";
+        if (test.UserHive)
+            WriteFile(home + "/mirtovan/HKEY_LOCAL_MACHINE.ini", test.UserHive);
+        if (test.MachineHive)
+            WriteFile(machineFile, test.MachineHive);
+        RegistryHive hive(TRootKey::HKeyLocalMachine);
+        if (test.Expected) {
+            EXPECT_EQ(hive.ReadValue("\\Software\\Maker\\", "Path"), *test.Expected);
+        } else {
+            try {
+                hive.ReadValue("\\Software\\Maker\\", "Path");
+                ADD_FAILURE() << "nothing raised";
+            } catch (const RegistryError& error) {
+                EXPECT_NE(std::string(error.what()).find(machineFile + " is damaged at line 1"),
+                          std::string::npos)
+                    << error.what();
+            }
+        }
+    }
+}
+
+TEST_F(RegistryHiveTest, MachineFoldersAnswerInOrderAndWritesNeverTouchThem) {
     configHome.Set(Folder("home-config"));
     configDirs.Set(Folder("first") + ":relative/ignored:" + Folder("second"));
-    WriteFile(Folder("second") + "/mirtovan/HKEY_LOCAL_MACHINE.ini", "[Software]\nMaker\\Path=/opt/second\n"
-                                                                     "Other\\Name=second\n");
-    WriteFile(Folder("first") + "/mirtovan/HKEY_LOCAL_MACHINE.ini", "[Software]\nOther\\Name=first\n");
+    const std::string second = WriteFile(Folder("second") + "/mirtovan/HKEY_LOCAL_MACHINE.ini",
+                                         "[Software]\nMaker\\Path=/opt/second\nOther\\Name=second\n");
+    const std::string first =
+        WriteFile(Folder("first") + "/mirtovan/HKEY_LOCAL_MACHINE.ini", "[Software]\nOther\\Name=first\n");
     WriteFile(Folder("second") + "/mirtovan/HKEY_CURRENT_USER.ini", "[Software]\nMaker\\Path=/opt/user\n");
+    const std::string firstBytes = ReadWholeFile(first);
+    const std::string secondBytes = ReadWholeFile(second);
 
     RegistryHive hive(TRootKey::HKeyLocalMachine);
     EXPECT_TRUE(hive.KeyExists("\\Software\\Maker\\"));
     EXPECT_EQ(hive.ReadValue("\\Software\\Maker\\", "Path"), "/opt/second");
-    EXPECT_EQ(hive.ReadValue("\\Software\\Other\\", "Name"),
-              "first"); // the first folder that has the key wins
-    EXPECT_EQ(RegistryHive(TRootKey::HKeyCurrentUser).ReadValue("\\Software\\Maker\\", "Path"), "");
-
-    // Writes go to the user's hive, whose key then hides the machine's whole key.
-    hive.WriteValue("\\Software\\Maker\\", "Other", "mine");
-    EXPECT_EQ(hive.FileName(), Folder("home-config") + "/mirtovan/HKEY_LOCAL_MACHINE.ini");
-    EXPECT_EQ(hive.ReadValue("\\Software\\Maker\\", "Other"), "mine");
-    EXPECT_EQ(hive.ReadValue("\\Software\\Maker\\", "Path"), "");
     EXPECT_EQ(hive.ReadValue("\\Software\\Other\\", "Name"), "first");
+    EXPECT_EQ(RegistryHive(TRootKey::HKeyCurrentUser).ReadValue("\\Software\\Maker\\", "Path"), "")
+        << "only HKEY_LOCAL_MACHINE falls back";
+
+    // Writes go to the user's hive; the machine's other values in that key still answer.
+    hive.WriteValue("\\Software\\Maker\\", "Bookmark1", "mine");
+    hive.WriteValues("\\Software\\Other\\", {{"Name", "own"}, {"Extra", "x"}});
+    EXPECT_EQ(hive.FileName(), Folder("home-config") + "/mirtovan/HKEY_LOCAL_MACHINE.ini");
+    EXPECT_EQ(hive.ReadValue("\\Software\\Maker\\", "Bookmark1"), "mine");
+    EXPECT_EQ(hive.ReadValue("\\Software\\Maker\\", "Path"), "/opt/second");
+    EXPECT_EQ(hive.ReadValue("\\Software\\Other\\", "Name"), "own");
+    EXPECT_EQ(ReadWholeFile(first), firstBytes);
+    EXPECT_EQ(ReadWholeFile(second), secondBytes);
+    EXPECT_FALSE(fs::exists(first + ".lock"));
+    EXPECT_FALSE(fs::exists(second + ".lock"));
 
     // A registry folder of its own sees nothing of the machine's.
     registryFolder.Set(Folder("portable"));
