@@ -6,6 +6,7 @@
 #include "data/ProductInfo.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
+#include "reading/ResPath.h"
 
 #include <initializer_list>
 #include <optional>
@@ -97,7 +98,8 @@ std::string RecordHeading(CollectionId collection, const std::vector<std::string
 }
 
 std::string ResAddress(std::string_view applicationPath, std::string_view resourceName) {
-    return Concat({"res://", applicationPath, ResourceLibraryFile, "/", resourceName});
+    return Concat(
+        {"res://", EncodeResPath(Concat({applicationPath, ResourceLibraryFile})), "/", resourceName});
 }
 
 namespace {
@@ -167,8 +169,8 @@ std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view
 }
 
 std::string BuildInformationPage(const LineList& informationLines, std::string_view applicationPath) {
-    const std::string text =
-        ReplaceAllNoCase(LinesText(informationLines), "res://", Concat({"res://", applicationPath}));
+    const std::string text = ReplaceAllNoCase(LinesText(informationLines), "res://",
+                                              Concat({"res://", EncodeResPath(applicationPath)}));
     return Concat({BuildHtmlHead(applicationPath), text, BuildPageTail()});
 }
 

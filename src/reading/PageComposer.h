@@ -12,7 +12,8 @@
 
 namespace mirtovan {
 
-// "res://" + applicationPath + "QorvRes32.dll/" + resourceName: a resource of the resource library.
+// "res://" + applicationPath + "QorvRes32.dll/" + resourceName: a resource of the resource library. The path
+// is percent-encoded (see ResPath.h), which leaves a path of letters, digits, "/", "-", "." and "_" as it is.
 std::string ResAddress(std::string_view applicationPath, std::string_view resourceName);
 
 // The opening of a plain page, linking the style sheet of the resource library under path.
@@ -39,8 +40,8 @@ std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view
                              std::string_view applicationPath, const IndexPage& index,
                              std::string_view marker);
 
-// The information page of a collection made whole: every "res://" (any case) pointing into applicationPath,
-// wrapped in the plain head and tail.
+// The information page of a collection made whole: every "res://" (any case) pointing into applicationPath
+// (percent-encoded), wrapped in the plain head and tail.
 std::string BuildInformationPage(const LineList& informationLines, std::string_view applicationPath);
 
 } // namespace mirtovan

@@ -3,15 +3,18 @@
 #include "data/CollectionCatalogue.h"
 #include "data/ProductInfo.h"
 #include "data/TextRoutines.h"
+#include "reading/ResPath.h"
 
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <random>
 
 namespace mirtovan {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::string_view Scheme = "res:";
 constexpr std::string_view DocumentPrefix = "//document/";
@@ -21,43 +24,20 @@ bool EndsWithNoCase(std::string_view text, std::string_view ending) {
     return text.size() >= ending.size() && SameText(text.substr(text.size() - ending.size()), ending);
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = LowerChar(c);
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+// path without "." and ".." parts, repeated slashes or a trailing slash; by name only, nothing is resolved.
+fs::path NormalPath(std::string_view path) {
+    fs::path normal = fs::path(path).lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path())
+        normal = normal.parent_path();
+    return normal;
 }
 
-std::string PercentDecoded(std::string_view text) {
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
-            HexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
-std::optional<std::string> RealPath(const std::string& path) {
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    if (!real)
-        return std::nullopt;
-    return std::string(real.get());
-}
-
-// The resource library or a catalogue database, directly in the install folder; both paths are real.
-bool IsOwnLibrary(const std::string& realPath, const std::string& realFolder) {
-    const std::string prefix = realFolder.ends_with('/') ? realFolder : realFolder + "/";
-    if (!realPath.starts_with(prefix))
+// The resource library or a catalogue database directly in the install folder, both named as the reader
+// names them.
+bool IsOwnLibrary(const fs::path& path, const fs::path& folder) {
+    if (!path.is_absolute() || path.parent_path() != folder)
         return false;
-    const std::string_view file = std::string_view(realPath).substr(prefix.size());
+    const std::string file = path.filename().string();
     if (file == ResourceLibraryFile)
         return true;
     for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id)
@@ -80,24 +60,24 @@ std::string ResContentType(std::string_view resourceName) {
     return std::string(PageType);
 }
 
-void ResourceLibraryCache::SetInstallFolder(std::string folder) {
-    InstallFolder = std::move(folder);
+void ResourceLibraryCache::SetInstallFolder(const std::string& folder) {
+    InstallFolder = folder.empty() ? fs::path() : NormalPath(folder);
     Modules.clear();
 }
 
 ModuleHandle ResourceLibraryCache::Open(const std::string& path) {
-    // Only names and links are resolved here (realpath reads no file): nothing is opened before the real
-    // path is known to be one of the install's own files.
+    // Confined by name, before anything is opened: a link among the install's own names is followed (once,
+    // here, as the reader follows it when it opens the database), but no other name is.
     if (InstallFolder.empty() || path.find('\0') != std::string::npos)
         return 0;
-    const std::optional<std::string> real = RealPath(path);
-    const std::optional<std::string> folder = RealPath(InstallFolder);
-    if (!real || !folder || !IsOwnLibrary(*real, *folder))
+    const fs::path named = NormalPath(path);
+    if (!IsOwnLibrary(named, InstallFolder))
         return 0;
+    const std::string file = named.string();
     struct stat status {};
-    if (::stat(real->c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return 0;
-    if (auto found = Modules.find(*real); found != Modules.end()) {
+    if (auto found = Modules.find(file); found != Modules.end()) {
         const Entry& entry = found->second;
         if (entry.Device == status.st_dev && entry.Inode == status.st_ino && entry.Size == status.st_size &&
             entry.Modified.tv_sec == status.st_mtim.tv_sec &&
@@ -105,12 +85,12 @@ ModuleHandle ResourceLibraryCache::Open(const std::string& path) {
             return entry.Module.Handle();
         Modules.erase(found);
     }
-    LoadedModule module(*real);
+    LoadedModule module(file);
     if (module.Handle() == 0)
         return 0;
     const ModuleHandle handle = module.Handle();
     Modules.insert_or_assign(
-        *real, Entry{std::move(module), status.st_dev, status.st_ino, status.st_size, status.st_mtim});
+        file, Entry{std::move(module), status.st_dev, status.st_ino, status.st_size, status.st_mtim});
     return handle;
 }
 
@@ -152,7 +132,7 @@ std::optional<std::string> DecodedResAddress(std::string_view url) {
         return std::nullopt;
     url.remove_prefix(Scheme.size());
     url = url.substr(0, url.find_first_of("?#"));
-    std::string address = PercentDecoded(url);
+    std::string address = DecodeResPath(url);
     if (address.find('\0') != std::string::npos)
         return std::nullopt;
     return address;

@@ -3,13 +3,16 @@
 //   res://<library file path>/<resource name>  an RT_HTML resource of one of the install's own libraries;
 //   res://document/<key>                        a composed document held in the document store.
 // Only the install's own files are ever opened: the resource library and the catalogue's plug-in databases in
-// the install folder, compared after resolving the real path. Every other address names nothing.
+// the install folder, compared by name with the folder the reader opened (a link there is followed as the
+// reader follows it). Every other address names nothing, and nothing is opened for it. File paths in an
+// address are percent-encoded (see ResPath.h) and decoded once.
 
 #include "platform/ResourceModule.h"
 
 #include <sys/types.h>
 
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,7 +40,7 @@ public:
     ResourceLibraryCache& operator=(const ResourceLibraryCache&) = delete;
 
     // The folder whose libraries may be served; none before it is set.
-    void SetInstallFolder(std::string folder);
+    void SetInstallFolder(const std::string& folder);
 
     // The open library at path when path resolves to one of the install's own libraries; 0 otherwise, without
     // opening anything. Not remembered when it cannot be opened, so a later install is seen.
@@ -53,8 +56,8 @@ private:
         timespec Modified;
     };
 
-    std::string InstallFolder;
-    std::map<std::string, Entry> Modules; // by real path: at most the eight allowed files
+    std::filesystem::path InstallFolder;
+    std::map<std::string, Entry> Modules; // by path: at most the eight allowed files
 };
 
 // Composed documents, each under a key that no page can guess, so one window's document cannot be addressed

@@ -1,6 +1,7 @@
 #include "reading/ResProvider.h"
 
 #include "platform/ResourceDllWriter.h"
+#include "reading/ResPath.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -100,12 +101,50 @@ TEST_F(ResProviderLibrary, ServesTheInstallsOwnLibrariesByName) {
     EXPECT_EQ(*sheet->Bytes, ".f1 {}");
     EXPECT_EQ(sheet->ContentType, "text/css");
 
-    // Spellings that stay inside the install folder, and a plug-in database of the catalogue.
-    std::filesystem::create_directory_symlink(Install, Folder.Path() / "linked");
-    EXPECT_EQ(Text("res://" + InstallPath + "/./../install folder/QorvRes32.dll/homepage"),
+    // Spellings of the same names, and a plug-in database of the catalogue.
+    EXPECT_EQ(Text("res://" + InstallPath + "/./../install folder//QorvRes32.dll/homepage"),
               "<p>Home \xe9</p>");
-    EXPECT_EQ(Text("res://" + Folder.Path().string() + "/linked/QorvRes32.dll/homepage"), "<p>Home \xe9</p>");
     EXPECT_EQ(Text("res://" + InstallPath + "/Bukhari32.dll/BUKHARI1"), "001|1|001|N|T");
+    // Another name for the same folder is not the folder the reader opened.
+    std::filesystem::create_directory_symlink(Install, Folder.Path() / "linked");
+    EXPECT_FALSE(Resolve("res://" + Folder.Path().string() + "/linked/QorvRes32.dll/homepage"));
+}
+
+TEST_F(ResProviderLibrary, ALinkedInstallReadsLikeACopy) {
+    // An install of links into another folder (a stow-like layout), reached through a linked folder too.
+    const std::filesystem::path linked = Folder.Path() / "linked install";
+    std::filesystem::create_directory(linked);
+    std::filesystem::create_symlink(Install / "QorvRes32.dll", linked / "QorvRes32.dll");
+    std::filesystem::create_symlink("../install folder/Bukhari32.dll", linked / "Bukhari32.dll");
+    std::filesystem::create_directory_symlink(linked, Folder.Path() / "link to it");
+    for (const std::filesystem::path& folder : {linked, Folder.Path() / "link to it"}) {
+        Libraries.SetInstallFolder(folder.string() + "/");
+        const std::string address = "res://" + EncodeResPath(folder.string());
+        EXPECT_EQ(Text(address + "/QorvRes32.dll/styles_css"), ".f1 {}") << folder;
+        EXPECT_EQ(Text(address + "/Bukhari32.dll/bukhari1"), "001|1|001|N|T") << folder;
+        EXPECT_FALSE(Resolve("res://" + InstallPath + "/QorvRes32.dll/styles_css"))
+            << "the link's target is not the install";
+    }
+}
+
+TEST(ResPath, FolderNamesWithAnyCharacterSurviveTheAddress) {
+    struct Case {
+        const char* path;
+        const char* encoded;
+    } cases[] = {
+        {"/opt/mirtovan-1.0/share_x~/", "/opt/mirtovan-1.0/share_x~/"},
+        {"/home/j\xc3\xbc"
+         "rgen/B\xc3\xbc"
+         "cher",
+         "/home/j%C3%BCrgen/B%C3%BCcher"},
+        {"/tmp/a#b/c?d/%41/e f/g;h", "/tmp/a%23b/c%3Fd/%2541/e%20f/g%3Bh"},
+        {"/x/\"'<>&", "/x/%22%27%3C%3E%26"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EncodeResPath(c.path), c.encoded) << c.path;
+        EXPECT_EQ(DecodeResPath(c.encoded), c.path) << c.path;
+    }
+    EXPECT_EQ(DecodeResPath("100% %4 %zz %4a"), "100% %4 %zz J");
 }
 
 TEST_F(ResProviderLibrary, AnAddressNamingNothingGivesNoReply) {
@@ -140,7 +179,6 @@ TEST_F(ResProviderLibrary, HostileAddressesOpenNoFileOutsideTheInstallsOwn) {
     ASSERT_EQ(::mkfifo((Install / "Dawud32.dll").c_str(), 0600), 0);
     std::filesystem::resize_file(Folder.Write("other/big.dll", "MZ"), 50 * 1024 * 1024);
     std::filesystem::create_symlink(other / "Other.dll", Install / "link.dll");
-    std::filesystem::create_symlink(other / "QorvRes32.dll", Install / "Muslim32.dll");
     std::filesystem::create_directory_symlink(other, Install / "sub");
 
     OpenWatch watch;
@@ -163,7 +201,8 @@ TEST_F(ResProviderLibrary, HostileAddressesOpenNoFileOutsideTheInstallsOwn) {
         "res://" + i + "/QorvRes32.dll%00/../../other/QorvRes32.dll/homepage",
         "res://" + o + "/QorvRes32.dll%00junk/homepage",
         "res://" + i + "/link.dll/homepage",
-        "res://" + i + "/Muslim32.dll/homepage",
+        "res://" + i + "/QorvRes32.dll/../../other/QorvRes32.dll/homepage",
+        "res://" + i + "/sub/../../other/Bukhari32.dll/homepage",
         "res://" + i + "/sub/QorvRes32.dll/homepage",
         "res://" + i + "/Dawud32.dll/homepage",
         "res://" + o + "/pipe.dll/homepage",

@@ -6,12 +6,14 @@
 #include "data/PageLoader.h"
 #include "reading/BookPage.h"
 #include "reading/PageComposer.h"
+#include "support/TemporaryDirectory.h"
 #include "ui/browser/BrowserWait.h"
 #include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -48,12 +50,14 @@ protected:
         return Problems();
     }
     QString WrittenPageProblems(const std::string& page) {
+        if (page.empty())
+            return "no page";
         if (!RunAndWaitForNavigateComplete(*Browser, [&] { Browser->WriteDocument(page); }))
             return "no load";
         return Problems();
     }
 
-    const std::string ApplicationPath = std::string(MIRTOVAN_DEMO_DIR) + "/";
+    std::string ApplicationPath = std::string(MIRTOVAN_DEMO_DIR) + "/";
     std::unique_ptr<WebBrowser> Browser;
 
 private:
@@ -89,6 +93,33 @@ TEST_F(DemoPagesInBrowser, BookAndInformationPagesOfEveryCollectionLoadTheirStyl
         ASSERT_TRUE(LoadInformationPage(module.Handle(), id, information));
         EXPECT_EQ(WrittenPageProblems(BuildInformationPage(information, ApplicationPath)).toStdString(), "")
             << info.PlainName << " information";
+    }
+}
+
+// Installs as users make them: folders of links into the demo install (a stow-like layout, a shared folder),
+// named with characters that an address must encode.
+TEST_F(DemoPagesInBrowser, LinkedInstallsInFoldersOfAnyNameKeepTheirStyleSheetAndPictures) {
+    namespace fs = std::filesystem;
+    testing::TemporaryDirectory temp;
+    for (const char* name : {"links",
+                             "B\xc3\xbc"
+                             "cher",
+                             "a#b", "what?", "%41", "with space", "semi;colon"}) {
+        const fs::path folder = temp.Path() / name;
+        fs::create_directory(folder);
+        for (const auto& file : fs::directory_iterator(MIRTOVAN_DEMO_DIR))
+            fs::create_symlink(file.path(), folder / file.path().filename());
+        ApplicationPath = folder.string() + "/";
+        SetReaderInstallFolder(folder.string());
+
+        EXPECT_EQ(OpenedPageProblems("homepage").toStdString(), "") << name;
+        testing::DemoModule module(FindCollection(ShahiBukhari)->LibraryFile);
+        IndexPage noIndex;
+        EXPECT_EQ(WrittenPageProblems(LinesText(BuildBookPage(module.Handle(), ShahiBukhari, ApplicationPath,
+                                                              "2", "", noIndex)))
+                      .toStdString(),
+                  "")
+            << name;
     }
 }
 
