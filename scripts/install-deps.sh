@@ -11,6 +11,8 @@ packages=(
   xvfb xauth xdg-utils fonts-dejavu-core
   qt6-wayland                             # runs natively on a Wayland session
   desktop-file-utils appstream groff-base # the install test validates the desktop entry, AppStream data, man pages
+  dpkg-dev file xdotool x11-utils         # Debian packages (dpkg-shlibdeps), the installed reader led by keys
+  "$@"                                    # what the caller needs besides
 )
 
 missing=()

@@ -22,7 +22,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace mirtovan {
 namespace {
@@ -116,11 +119,45 @@ void ArmTestSeams(TMainForm& form) {
     quiet->start(20000);
 }
 
+// While the application object starts its window system: Qt's messages are held back, and a fatal one (no
+// display to connect to, no platform plugin that works) ends the program with one line and status 1 instead
+// of Qt's lines and an abort. Once started, the held messages go out as usual.
+class WindowSystemStart {
+public:
+    WindowSystemStart() { Previous = qInstallMessageHandler(Hold); }
+    ~WindowSystemStart() {
+        qInstallMessageHandler(Previous);
+        for (const auto& [type, message] : Held())
+            Previous(type, QMessageLogContext(), message);
+    }
+    WindowSystemStart(const WindowSystemStart&) = delete;
+    WindowSystemStart& operator=(const WindowSystemStart&) = delete;
+
+private:
+    static std::vector<std::pair<QtMsgType, QString>>& Held() {
+        static std::vector<std::pair<QtMsgType, QString>> held;
+        return held;
+    }
+    static void Hold(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtFatalMsg) {
+            Held().emplace_back(type, message);
+            return;
+        }
+        std::cerr << "mirtovan: no display to show the window on (is DISPLAY or WAYLAND_DISPLAY set?)"
+                  << std::endl;
+        std::_Exit(1);
+    }
+
+    static inline QtMessageHandler Previous = nullptr;
+};
+
 } // namespace
 
 int RunProgram(int argc, char** argv) {
     PrepareBrowserEngine();
+    std::optional<WindowSystemStart> windowSystemStart(std::in_place);
     QApplication application(argc, argv);
+    windowSystemStart.reset();
     InstallQtMessageBox();
 
     InstallationValues values;

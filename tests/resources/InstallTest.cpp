@@ -79,9 +79,12 @@ TEST_F(InstallTest, TheDefaultInstallIsTheReaderWithTheSamplesAndValidDesktopFil
           std::string("share/mirtovan/Bukhari32.dll"), std::string("share/mirtovan/Extras32.dll"),
           std::string("share/mirtovan/Help.html"), desktop, metainfo,
           std::string("share/icons/hicolor/scalable/apps/") + DesktopName + ".svg",
-          std::string("share/man/man1/mirtovan.1"), std::string("share/man/man1/mirtovan-install.1")})
+          std::string("share/man/man1/mirtovan.1.gz"), std::string("share/man/man1/mirtovan-install.1.gz"),
+          std::string("share/man/man1/mirtovan-cli.1.gz"), std::string("share/doc/mirtovan/copyright"),
+          std::string("share/doc/mirtovan/changelog.gz"),
+          std::string("share/doc/mirtovan-samples/copyright")})
         EXPECT_TRUE(files.contains(file)) << file;
-    for (const char* file : {"bin/mirtovan-mkresdll", "share/man/man1/mirtovan-mkresdll.1"})
+    for (const char* file : {"bin/mirtovan-mkresdll", "share/man/man1/mirtovan-mkresdll.1.gz"})
         EXPECT_FALSE(files.contains(file)) << file << ": the tools are installed when asked for";
     EXPECT_FALSE(files.contains("etc/xdg/mirtovan/HKEY_LOCAL_MACHINE.ini.lock"))
         << "no lock file is packaged";
@@ -107,10 +110,15 @@ TEST_F(InstallTest, TheDefaultInstallIsTheReaderWithTheSamplesAndValidDesktopFil
         EXPECT_EQ(QImageReader(QString::fromStdString(icon.string())).size(), QSize(size, size)) << icon;
     }
 
+    EXPECT_NE(entry.find("\nStartupWMClass=mirtovan\n"), std::string::npos) << entry;
+    EXPECT_NE(testing::ReadWholeFile(Staged() / metainfo).find("<project_license>GPL-3.0-or-later<"),
+              std::string::npos);
+
     // The man pages read without a warning and name their programs.
-    for (const char* program : {"mirtovan", "mirtovan-install"}) {
-        const fs::path page = Staged() / "share/man/man1" / (std::string(program) + ".1");
-        const CommandResult check = RunCommand("LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z " + Quoted(page));
+    for (const char* program : {"mirtovan", "mirtovan-install", "mirtovan-cli"}) {
+        const fs::path page = Staged() / "share/man/man1" / (std::string(program) + ".1.gz");
+        const CommandResult check =
+            RunCommand("zcat " + Quoted(page) + " | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z");
         EXPECT_EQ(check.ExitCode, 0) << check.Output;
         EXPECT_EQ(check.Output, "") << page;
         const CommandResult text = RunCommand("LC_ALL=C.UTF-8 MANWIDTH=80 man -l " + Quoted(page));
@@ -145,12 +153,12 @@ TEST_F(InstallTest, TheToolsComponentHoldsTheDeveloperToolsAlone) {
     const CommandResult install = Install(Stage(), Prefix(), "tools");
     ASSERT_EQ(install.ExitCode, 0) << install.Output;
     EXPECT_EQ(FilesUnder(Staged()), (std::set<std::string>{"bin/mirtovan-gensamples", "bin/mirtovan-mkresdll",
-                                                           "share/man/man1/mirtovan-gensamples.1",
-                                                           "share/man/man1/mirtovan-mkresdll.1"}));
+                                                           "share/man/man1/mirtovan-gensamples.1.gz",
+                                                           "share/man/man1/mirtovan-mkresdll.1.gz"}));
     for (const char* program : {"mirtovan-gensamples", "mirtovan-mkresdll"}) {
         const CommandResult check =
-            RunCommand("LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z " +
-                       Quoted(Staged() / "share/man/man1" / (std::string(program) + ".1")));
+            RunCommand("zcat " + Quoted(Staged() / "share/man/man1" / (std::string(program) + ".1.gz")) +
+                       " | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z");
         EXPECT_EQ(check.Output, "") << program;
     }
 }

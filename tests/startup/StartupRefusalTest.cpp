@@ -168,5 +168,19 @@ TEST_F(StartupRefusal, DamagedHiveIsNamedNotTakenForAMissingInstall) {
     }
 }
 
+TEST(StartWithoutDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
+    // No display of any kind, as in a terminal without a desktop, and one that cannot be reached.
+    for (const char* display : {"", "DISPLAY=:4711 "}) {
+        const testing::CommandResult start = testing::RunCommand(
+            std::string(
+                "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM QTWEBENGINE_DISABLE_SANDBOX=1 ") +
+            display + "MIRTOVAN_SPLASH_MS=0 timeout 60 '" MIRTOVAN_PATH "'");
+        EXPECT_EQ(start.ExitCode, 1) << display;
+        EXPECT_EQ(start.Output,
+                  "mirtovan: no display to show the window on (is DISPLAY or WAYLAND_DISPLAY set?)\n")
+            << display;
+    }
+}
+
 } // namespace
 } // namespace mirtovan
