@@ -34,17 +34,26 @@ const std::string* IndexPage::NamedLine(std::string_view nameField) const {
     return found == FirstLineByName.end() ? nullptr : &LineValues[found->second];
 }
 
-std::optional<std::string> NumberedIndexTitle(const IndexPage& index, std::string_view numberField) {
+const std::string* NumberedIndexLine(const IndexPage& index, std::string_view numberField) {
     const LineList& lines = index.Lines();
     int k = 0;
     if (!TryParseInt(numberField, k) || k < 1 || static_cast<std::size_t>(k) > lines.size())
-        return std::nullopt;
-    return lines[static_cast<std::size_t>(k - 1)];
+        return nullptr;
+    return &lines[static_cast<std::size_t>(k - 1)];
+}
+
+std::string_view NamedIndexTitleView(const IndexPage& index, std::string_view nameField) {
+    const std::string* line = index.NamedLine(nameField);
+    return line ? std::string_view(*line).substr(line->find('=') + 1) : std::string_view();
+}
+
+std::optional<std::string> NumberedIndexTitle(const IndexPage& index, std::string_view numberField) {
+    const std::string* line = NumberedIndexLine(index, numberField);
+    return line ? std::optional<std::string>(*line) : std::nullopt;
 }
 
 std::string NamedIndexTitle(const IndexPage& index, std::string_view nameField) {
-    const std::string* line = index.NamedLine(nameField);
-    return line ? line->substr(line->find('=') + 1) : std::string();
+    return std::string(NamedIndexTitleView(index, nameField));
 }
 
 std::optional<std::string> IndexTitle(CollectionId id, const IndexPage& index, std::string_view keyField) {

@@ -30,6 +30,11 @@ private:
     std::unordered_map<std::string, std::size_t> FirstLineByName; // names in lower case
 };
 
+// The lookups below without a copy, as views into the index page: line k - 1 (nullptr when there is none),
+// and the title after the first "=" of the named line (empty when there is none).
+const std::string* NumberedIndexLine(const IndexPage& index, std::string_view numberField);
+std::string_view NamedIndexTitleView(const IndexPage& index, std::string_view nameField);
+
 // The title of chapter or section k is line k - 1. Fails (nullopt) when the number field is not a decimal
 // integer or names no line (k below 1 or beyond the last line); the caller reports that in its own words.
 std::optional<std::string> NumberedIndexTitle(const IndexPage& index, std::string_view numberField);

@@ -5,24 +5,43 @@
 namespace mirtovan {
 namespace {
 
-bool LoadPage(ModuleHandle module, const std::string& name, const char* failureMessage, LineList& lines) {
-    const auto bytes = FindResourceBytes(module, RT_HTML, name);
+bool LoadPageText(ModuleHandle module, const std::string& name, const char* failureMessage,
+                  std::string& text) {
+    std::optional<std::string> bytes = FindResourceBytes(module, RT_HTML, name);
     if (!bytes) {
         ShowMessage(MessageIcon::Error, failureMessage);
         return false;
     }
-    lines = SplitLines(*bytes);
+    text = std::move(*bytes);
     return true;
 }
 
+bool LoadPage(ModuleHandle module, const std::string& name, const char* failureMessage, LineList& lines) {
+    std::string text;
+    if (!LoadPageText(module, name, failureMessage, text))
+        return false;
+    lines = SplitLines(text);
+    return true;
+}
+
+constexpr const char* BookPageFailure = "Unable to load selected page. Please re-select the item again.";
+
 } // namespace
 
-bool LoadBookPage(ModuleHandle module, CollectionId collection, const std::string& number, LineList& lines) {
-    lines.clear();
+bool LoadBookPageText(ModuleHandle module, CollectionId collection, const std::string& number,
+                      std::string& text) {
+    text.clear();
     if (module == 0 || !IsCollection(collection))
         return false;
-    return LoadPage(module, std::string(FindCollection(collection)->ResourcePrefix) + number,
-                    "Unable to load selected page. Please re-select the item again.", lines);
+    return LoadPageText(module, std::string(FindCollection(collection)->ResourcePrefix) + number,
+                        BookPageFailure, text);
+}
+
+bool LoadBookPage(ModuleHandle module, CollectionId collection, const std::string& number, LineList& lines) {
+    std::string text;
+    const bool loaded = LoadBookPageText(module, collection, number, text);
+    lines = SplitLines(text);
+    return loaded;
 }
 
 bool LoadInformationPage(ModuleHandle module, CollectionId collection, LineList& lines) {

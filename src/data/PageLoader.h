@@ -14,6 +14,9 @@ namespace mirtovan {
 
 // The book page ResourcePrefix + number; the number is used as given (callers pass the decimal book number).
 bool LoadBookPage(ModuleHandle module, CollectionId collection, const std::string& number, LineList& lines);
+// The same page as its text, for a caller that walks its lines in place (ForEachLine).
+bool LoadBookPageText(ModuleHandle module, CollectionId collection, const std::string& number,
+                      std::string& text);
 
 // The information page ResourcePrefix + "0".
 bool LoadInformationPage(ModuleHandle module, CollectionId collection, LineList& lines);

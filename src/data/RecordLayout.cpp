@@ -3,17 +3,25 @@
 namespace mirtovan {
 namespace {
 
-template <std::size_t N> std::array<std::string, N> SplitInto(std::string_view line) {
-    std::array<std::string, N> fields;
+// Fields 1 to count - 1 up to the next "|", the last the rest of the line.
+void SplitViews(std::string_view line, std::string_view* fields, std::size_t count) {
     std::string_view remainder = line;
-    for (std::size_t i = 0; i + 1 < N; ++i) {
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         const std::size_t bar = remainder.find('|');
         if (bar == std::string_view::npos)
             break; // no separator left: the middle fields stay empty and the remainder whole
         fields[i] = remainder.substr(0, bar);
         remainder.remove_prefix(bar + 1);
     }
-    fields[N - 1] = remainder;
+    fields[count - 1] = remainder;
+}
+
+template <std::size_t N> std::array<std::string, N> SplitInto(std::string_view line) {
+    std::array<std::string_view, N> views{};
+    SplitViews(line, views.data(), N);
+    std::array<std::string, N> fields;
+    for (std::size_t i = 0; i < N; ++i)
+        fields[i] = views[i];
     return fields;
 }
 
@@ -38,6 +46,15 @@ std::vector<std::string> SplitRecord(CollectionId id, std::string_view line) {
         return {};
     return FindCollection(id)->RecordFields == 4 ? ToVector(SplitRecord4(line))
                                                  : ToVector(SplitRecord5(line));
+}
+
+RecordFields SplitRecordFields(CollectionId id, std::string_view line) {
+    RecordFields fields;
+    if (!IsCollection(id))
+        return fields;
+    fields.Count = static_cast<std::size_t>(FindCollection(id)->RecordFields);
+    SplitViews(line, fields.Field.data(), fields.Count);
+    return fields;
 }
 
 std::string HadithKey(CollectionId id, const std::vector<std::string>& fields) {

@@ -20,6 +20,16 @@ std::array<std::string, 5> SplitRecord5(std::string_view line);
 // The record split into the collection's number of fields (4 or 5); empty for an id outside 1..7.
 std::vector<std::string> SplitRecord(CollectionId id, std::string_view line);
 
+// The same fields as views into the line, without a copy: Count is 4 or 5, 0 for an id outside 1..7.
+struct RecordFields {
+    std::array<std::string_view, 5> Field{};
+    std::size_t Count = 0;
+
+    std::string_view operator[](std::size_t i) const { return Field[i]; }
+    std::string_view Last() const { return Field[Count - 1]; }
+};
+RecordFields SplitRecordFields(CollectionId id, std::string_view line);
+
 // The record's hadith key: its unit field, " : " and its number field, as the record stores them
 // (for example "003 : 077"). Empty for an id outside 1..7; a missing field counts as empty.
 std::string HadithKey(CollectionId id, const std::vector<std::string>& fields);

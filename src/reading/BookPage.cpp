@@ -5,28 +5,42 @@
 #include "platform/MessageBox.h"
 #include "reading/PageComposer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace mirtovan {
 
-LineList BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
-                       const std::string& number, std::string_view marker, IndexPage& index) {
-    LineList page;
+namespace {
+
+// The bytes a record's block adds to its record's own, about: the page is reserved once, whole.
+constexpr std::size_t BlockBytes = 640;
+
+} // namespace
+
+std::string BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
+                          const std::string& number, std::string_view marker, IndexPage& index) {
+    std::string page;
     try {
-        LineList records;
-        LoadBookPage(module, collection, number, records);
+        std::string records;
+        LoadBookPageText(module, collection, number, records);
         int book = 0;
         if (!TryParseInt(number, book))
             throw std::invalid_argument("book number");
         if (collection == ShahiMuslim)
             LoadIndexPage(module, collection, book, index);
-        page.reserve(records.size() + 3);
-        page.push_back(BuildPageHeader(applicationPath, collection, book - 1));
-        page.emplace_back();
-        for (std::size_t i = 0; i < records.size(); ++i)
-            page.push_back(
-                RenderRecordHtml(collection, i % 2 == 1, records[i], applicationPath, index, marker));
-        page.push_back(BuildPageTail());
+        const auto lines = static_cast<std::size_t>(std::count(records.begin(), records.end(), '\n'));
+        page.reserve(records.size() + (lines + 1) * BlockBytes + 4096);
+        page += BuildPageHeader(applicationPath, collection, book - 1);
+        page += "\r\n\r\n";
+        const RecordBlockWriter writer(collection, applicationPath, index, marker);
+        bool odd = false;
+        ForEachLine(records, [&](std::string_view record) {
+            writer.Append(page, odd, record);
+            page += "\r\n";
+            odd = !odd;
+        });
+        page += BuildPageTail();
+        page += "\r\n";
     } catch (const std::exception&) {
         ShowMessage(MessageIcon::Error, std::string(PageLoadFailedMessage));
     }

@@ -14,11 +14,11 @@ namespace mirtovan {
 inline constexpr std::string_view PageLoadFailedMessage =
     "Unable to load page. You may need to re-start the application.";
 
-// Book page `number` of the open plug-in database: header, an empty line, one line per record, tail. For
-// Shahi Muslim the book's index page is loaded into index first. A loader that fails shows its own
-// message and the page goes on without its part; any other failure shows PageLoadFailedMessage and keeps the
-// lines built so far.
-LineList BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
-                       const std::string& number, std::string_view marker, IndexPage& index);
+// The text of book page `number` of the open plug-in database, composed in one pass into one text: header, an
+// empty line, one line per record, tail, each line ended by CR LF. For Shahi Muslim the book's index page is
+// loaded into index first. A loader that fails shows its own message and the page goes on without its part;
+// any other failure shows PageLoadFailedMessage and keeps what was composed so far.
+std::string BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
+                          const std::string& number, std::string_view marker, IndexPage& index);
 
 } // namespace mirtovan

@@ -26,76 +26,108 @@ std::string Concat(std::initializer_list<std::string_view> pieces) {
     return text;
 }
 
+void AppendAll(std::string& text, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces)
+        text += piece;
+}
+
 constexpr std::string_view CrLf = "\r\n";
 
 // "Unknown" replaces the whole picture title when a numbered title cannot be found.
-std::string NumberedTitlePicture(std::string_view book, std::string_view number, const IndexPage& index,
-                                 std::string_view titleNumber) {
-    std::optional<std::string> title = NumberedIndexTitle(index, titleNumber);
+void AppendNumberedTitlePicture(std::string& out, std::string_view book, std::string_view number,
+                                const IndexPage& index, std::string_view titleNumber) {
+    const std::string* title = NumberedIndexLine(index, titleNumber);
     if (!title)
-        return "Unknown";
-    return Concat({"Book ", book, ", ", "Hadith Number ", number, ".", CrLf, *title});
+        out += "Unknown";
+    else
+        AppendAll(out, {"Book ", book, ", ", "Hadith Number ", number, ".", CrLf, *title});
 }
 
-std::string FiqhPictureTitle(const std::vector<std::string>& f) {
+void AppendFiqhPictureTitle(std::string& out, const RecordFields& f) {
     int volume = 0;
-    if (!TryParseInt(f[0], volume))
-        return "Unknown";
+    if (!TryParseInt(f[0], volume)) {
+        out += "Unknown";
+        return;
+    }
     const std::string_view volumeTitle = FiqhVolumeTitle(volume);
     if (volumeTitle.empty())
-        return "Unknown.";
-    return Concat({"Volume ", f[0], volumeTitle, CrLf, "Section ", f[1], ", Fiqh ", f[2], "."});
+        out += "Unknown.";
+    else
+        AppendAll(out, {"Volume ", f[0], volumeTitle, CrLf, "Section ", f[1], ", Fiqh ", f[2], "."});
 }
 
-std::string PictureTitleOf(CollectionId collection, const std::vector<std::string>& f,
-                           const IndexPage& index) {
+void AppendPictureTitle(std::string& out, CollectionId collection, const RecordFields& f,
+                        const IndexPage& index) {
     switch (collection) {
     case ShahiBukhari:
-        return Concat({"Volumn ", f[0], ", Book ", f[1], ", Hadith Number ", f[2], "."});
+        AppendAll(out, {"Volumn ", f[0], ", Book ", f[1], ", Hadith Number ", f[2], "."});
+        break;
     case ShahiMuslim:
     case MaliksMuwatta:
-        return NumberedTitlePicture(f[0], f[2], index, f[1]);
+        AppendNumberedTitlePicture(out, f[0], f[2], index, f[1]);
+        break;
     case AbuDawud:
-        return Concat({"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf, NamedIndexTitle(index, f[1])});
+        AppendAll(out,
+                  {"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf, NamedIndexTitleView(index, f[1])});
+        break;
     case ShamaailTirmidhi:
-        return Concat({"Chapter ", f[0], ", ", "Hadith Number ", f[2], "."});
+        AppendAll(out, {"Chapter ", f[0], ", ", "Hadith Number ", f[2], "."});
+        break;
     case FiqhUsSunnah:
-        return FiqhPictureTitle(f);
+        AppendFiqhPictureTitle(out, f);
+        break;
     case Extras:
         if (f[1] == "AS")
-            return Concat({"Authentic Supplication Number ", f[2], "."});
-        return Concat({"Hadith Number ", f[2], "."});
+            AppendAll(out, {"Authentic Supplication Number ", f[2], "."});
+        else
+            AppendAll(out, {"Hadith Number ", f[2], "."});
+        break;
     default:
-        return {};
+        break;
     }
+}
+
+// The heading line that a book page writes above a record's text.
+void AppendRecordHeading(std::string& out, CollectionId collection, const RecordFields& f) {
+    switch (collection) {
+    case ShahiBukhari:
+        return AppendAll(out, {f[1], " : ", f[2], " : Narrated By ", f[3]});
+    case ShahiMuslim:
+        return AppendAll(out, {f[0], " : ", f[2], " : Chapter ", f[1]});
+    case MaliksMuwatta:
+        return AppendAll(out, {f[0], " : ", f[2], " : Section ", f[1]});
+    case AbuDawud:
+        return AppendAll(out, {f[0], " : ", f[2], " : Narrated By ", f[3]});
+    case ShamaailTirmidhi:
+        return AppendAll(out, {f[0], " : ", f[1], " : Hadith ", f[2]});
+    case FiqhUsSunnah:
+        return AppendAll(out, {f[1], " : ", f[2], " : ", f[3], "."});
+    default: // Extras
+        if (f[1] == "AS")
+            return AppendAll(out, {f[0], " : ", f[2], " : ", f[3]});
+        if (f[1] == "A")
+            return AppendAll(out, {f[0], " : ", f[2], " : The Authority Of ", f[3]});
+        return AppendAll(out, {f[0], " : ", f[2], " : Narrated By ", f[3]});
+    }
+}
+
+bool MarkerApplies(std::string_view marker) {
+    return TrimBlanks(marker).size() > 2;
+}
+
+// The body with every occurrence of the marker, letters compared without regard to case, replaced by the
+// marker as stored in red bold.
+void AppendMarked(std::string& out, std::string_view body, std::string_view marker) {
+    std::size_t from = 0;
+    for (std::size_t at = FindNoCase(body, marker); at != std::string_view::npos;
+         at = FindNoCase(body, marker, from)) {
+        AppendAll(out, {body.substr(from, at - from), MarkerHighlightStart, marker, MarkerHighlightEnd});
+        from = at + marker.size();
+    }
+    out += body.substr(from);
 }
 
 } // namespace
-
-std::string RecordHeading(CollectionId collection, const std::vector<std::string>& f) {
-    if (!IsCollection(collection) || f.size() < 4)
-        return {};
-    switch (collection) {
-    case ShahiBukhari:
-        return Concat({f[1], " : ", f[2], " : Narrated By ", f[3]});
-    case ShahiMuslim:
-        return Concat({f[0], " : ", f[2], " : Chapter ", f[1]});
-    case MaliksMuwatta:
-        return Concat({f[0], " : ", f[2], " : Section ", f[1]});
-    case AbuDawud:
-        return Concat({f[0], " : ", f[2], " : Narrated By ", f[3]});
-    case ShamaailTirmidhi:
-        return Concat({f[0], " : ", f[1], " : Hadith ", f[2]});
-    case FiqhUsSunnah:
-        return Concat({f[1], " : ", f[2], " : ", f[3], "."});
-    default: // Extras
-        if (f[1] == "AS")
-            return Concat({f[0], " : ", f[2], " : ", f[3]});
-        if (f[1] == "A")
-            return Concat({f[0], " : ", f[2], " : The Authority Of ", f[3]});
-        return Concat({f[0], " : ", f[2], " : Narrated By ", f[3]});
-    }
-}
 
 std::string ResAddress(std::string_view applicationPath, std::string_view resourceName) {
     return Concat(
@@ -134,38 +166,44 @@ std::string BuildPageHeader(std::string_view path, CollectionId collection, int 
                    ".</p></font></td></tr></table>", "<br><br>"});
 }
 
-namespace {
-
-bool MarkerApplies(std::string_view marker) {
-    return TrimBlanks(marker).size() > 2;
+std::string RecordHeading(CollectionId collection, const RecordFields& fields) {
+    std::string heading;
+    if (IsCollection(collection) && fields.Count >= 4)
+        AppendRecordHeading(heading, collection, fields);
+    return heading;
 }
-
-} // namespace
 
 std::string ApplyMarker(std::string_view body, std::string_view marker) {
     if (!MarkerApplies(marker))
         return std::string(body);
-    return ReplaceAllNoCase(body, marker, Concat({MarkerHighlightStart, marker, MarkerHighlightEnd}));
+    std::string marked;
+    marked.reserve(body.size());
+    AppendMarked(marked, body, marker);
+    return marked;
 }
 
-std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
-                             std::string_view applicationPath, const IndexPage& index,
-                             std::string_view marker) {
-    if (!IsCollection(collection))
-        return {};
-    const std::vector<std::string> fields = SplitRecord(collection, record);
-    // The body is copied only when the marker changes it: a book page is megabytes of bodies.
-    const bool marked = MarkerApplies(marker);
-    const std::string highlighted = marked ? ApplyMarker(fields.back(), marker) : std::string();
-    const std::string_view body = marked ? std::string_view(highlighted) : fields.back();
-    return Concat(
-        {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img border=\"0\" "
-         "alt=\"",
-         PictureTitleOf(collection, fields, index), "\" src=\"",
-         ResAddress(applicationPath, "marker_off_gif"), "\"></td>", "<td width=\"97%\"><font class=\"g1\">",
-         RecordHeading(collection, fields), "</font></td>",
-         "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"", odd ? "f4" : "f1",
-         "\">", body, "<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">"});
+RecordBlockWriter::RecordBlockWriter(CollectionId collection, std::string_view applicationPath,
+                                     const IndexPage& index, std::string_view marker)
+    : Collection(collection), Index(index), MarkerPicture(ResAddress(applicationPath, "marker_off_gif")),
+      Marker(MarkerApplies(marker) ? marker : std::string_view()) {}
+
+void RecordBlockWriter::Append(std::string& page, bool odd, std::string_view record) const {
+    if (!IsCollection(Collection))
+        return;
+    const RecordFields fields = SplitRecordFields(Collection, record);
+    AppendAll(page, {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img "
+                     "border=\"0\" alt=\""});
+    AppendPictureTitle(page, Collection, fields, Index);
+    AppendAll(page, {"\" src=\"", MarkerPicture, "\"></td>", "<td width=\"97%\"><font class=\"g1\">"});
+    AppendRecordHeading(page, Collection, fields);
+    AppendAll(page,
+              {"</font></td>", "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"",
+               odd ? "f4" : "f1", "\">"});
+    if (Marker.empty())
+        page += fields.Last();
+    else
+        AppendMarked(page, fields.Last(), Marker);
+    page += "<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">";
 }
 
 std::string BuildInformationPage(const LineList& informationLines, std::string_view applicationPath) {

@@ -5,6 +5,7 @@
 #include "data/CollectionCatalogue.h"
 #include "data/IndexTitles.h"
 #include "data/LineList.h"
+#include "data/RecordLayout.h"
 
 #include <string>
 #include <string_view>
@@ -30,15 +31,29 @@ std::string BuildPageHeader(std::string_view path, CollectionId collection, int 
 // characters.
 std::string ApplyMarker(std::string_view body, std::string_view marker);
 
-// The heading line that a book page writes above a record's text, from the record's fields as SplitRecord
-// gives them; empty for an id outside 1..7.
-std::string RecordHeading(CollectionId collection, const std::vector<std::string>& fields);
+// The heading line that a book page writes above a record's text, from the record's fields; empty for an id
+// outside 1..7.
+std::string RecordHeading(CollectionId collection, const RecordFields& fields);
 
-// One record's block. odd selects the text class ("f1" for even records, "f4" for odd ones); index is
-// the loaded index page that chapter and section titles are looked up in.
-std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
-                             std::string_view applicationPath, const IndexPage& index,
-                             std::string_view marker);
+// Writes the blocks of one page's records. What every record shares (the picture's address, the marker) is
+// worked out once, and each block goes straight onto the end of the page, without copies of its fields.
+class RecordBlockWriter {
+public:
+    // index is the loaded index page that chapter and section titles are looked up in; it and the marker
+    // must outlive the writer.
+    RecordBlockWriter(CollectionId collection, std::string_view applicationPath, const IndexPage& index,
+                      std::string_view marker);
+
+    // One record's block; odd selects the text class ("f1" for even records, "f4" for odd ones). Nothing for
+    // an id outside 1..7.
+    void Append(std::string& page, bool odd, std::string_view record) const;
+
+private:
+    CollectionId Collection;
+    const IndexPage& Index;
+    std::string MarkerPicture;
+    std::string_view Marker; // empty when it highlights nothing
+};
 
 // The information page of a collection made whole: every "res://" (any case) pointing into applicationPath
 // (percent-encoded), wrapped in the plain head and tail.

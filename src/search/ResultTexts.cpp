@@ -47,7 +47,7 @@ std::optional<ResultGotoTarget> ResultGoto(CollectionId collection, std::string_
     const auto bookField = static_cast<std::size_t>(FindCollection(collection)->KeyUnitField - 1);
     if (!TryParseInt(f[bookField], target.Book))
         return std::nullopt;
-    target.FindText = RecordHeading(collection, f);
+    target.FindText = RecordHeading(collection, SplitRecordFields(collection, record));
     return target;
 }
 

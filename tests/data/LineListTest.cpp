@@ -19,6 +19,9 @@ TEST(LineList, SplittingEdges) {
         {"\r\n", {""}},
         {"a\n\r\nb", {"a", "", "b"}},
         {"a\r\rb", {"a", "", "b"}},
+        {"a\rb\rc\r", {"a", "b", "c"}},
+        {"a\r\r\nb\r", {"a", "", "b"}},
+        {"a\nb\rc\r\nd\n\re", {"a", "b", "c", "d", "", "e"}},
         {"a\nb\0c\nd"s, {"a", "b"}},
         {"\0abc"s, {}},
     };

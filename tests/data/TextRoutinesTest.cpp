@@ -51,6 +51,50 @@ TEST(TextRoutines, CaseFoldingCoversWindows1252Letters) {
     EXPECT_EQ(UpperChar('\xf7'), '\xf7'); // division sign has no case
 }
 
+TEST(TextRoutines, FindNoCaseAtEveryPlaceAndInEveryLetterCase) {
+    struct Case {
+        std::string text;
+        std::string pattern;
+        std::size_t start;
+        std::size_t expected;
+    } cases[] = {
+        {"prayer", "PRAYER", 0, 0},
+        {std::string(40, '.') + "Prayer" + std::string(40, '.'), "pRAYEr", 0, 40},
+        {std::string(15, '.') + "xy", "XY", 0, 15}, // across the end of a 16-byte step
+        {std::string(31, '.') + "x", "X", 0, 31},
+        {"\xe9t\xe9 \xc9T\xc9", "\xc9t\xc9", 1, 4}, // Windows-1252 letters
+        {"\x9a\x8a\xff\x9f", "\x8a\x9a\x9f\xff", 0, 0},
+        {"prXyer prayer", "PRAYER", 0, 7},      // first and last agree, the middle does not
+        {"prayer prayer", "prayer", 1, 7},
+        {"prayer", "prayers", 0, std::string::npos},
+        {"prayer", "", 0, std::string::npos},
+        {"ab", "b", 2, std::string::npos},
+        {"[x]", "[X]", 0, 0},
+        {"\xd7\xf7", "\xf7", 0, 1}, // signs, not letters, have no other case
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindNoCase(c.text, c.pattern, c.start), c.expected) << c.text << " / " << c.pattern;
+
+    // Against the plain definition, on texts of few letters where near-matches abound.
+    std::uint32_t seed = 7;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const std::string letters = "aAbB\xe9\xc9 ";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(next() % 80, ' ');
+        for (char& c : text)
+            c = letters[next() % letters.size()];
+        std::string pattern(1 + next() % 4, ' ');
+        for (char& c : pattern)
+            c = letters[next() % letters.size()];
+        const std::size_t start = next() % (text.size() + 1);
+        std::size_t expected = std::string::npos;
+        for (std::size_t i = start; i + pattern.size() <= text.size() && expected == std::string::npos; ++i)
+            if (SameText(std::string_view(text).substr(i, pattern.size()), pattern))
+                expected = i;
+        ASSERT_EQ(FindNoCase(text, pattern, start), expected) << text << " / " << pattern << " from " << start;
+    }
+}
+
 TEST(TextRoutines, ReplaceAllNoCase) {
     EXPECT_EQ(ReplaceAllNoCase("<P>a</p><p>", "<p>", "[]"), "[]a</p>[]");
     EXPECT_EQ(ReplaceAllNoCase("aaa", "aa", "a"), "aa"); // no rescan of replaced text

@@ -32,10 +32,10 @@ protected:
 
 TEST_F(BookPageTest, WholeSmallPageToTheCharacter) {
     Open({{"ex2", RT_HTML, "2||001|Umar|First <b>text</b>\r\n2|A|002|Ali|Second text\r\n"}});
-    const LineList page = BuildBookPage(Module, Extras, AppPath, "2", "TEXT", IndexLines);
+    const std::string page = BuildBookPage(Module, Extras, AppPath, "2", "TEXT", IndexLines);
     const std::string lib = "res:///opt/mirtovan/QorvRes32.dll/";
     EXPECT_EQ(
-        LinesText(page),
+        page,
         "<HTML><HEAD><link rel=\"stylesheet\" href=\"" + lib +
             "styles_css\"></HEAD>"
             "<BODY leftmargin=\"0\" topmargin=\"3\">"
@@ -74,7 +74,7 @@ TEST_F(BookPageTest, WholeSmallPageToTheCharacter) {
 
 TEST_F(BookPageTest, RecordsAlternateFromTheFirstOfEveryPage) {
     Open({{"st1", RT_HTML, "1|1|1|a\n1|2|2|b\n1|3|3|c\n"}});
-    const LineList page = BuildBookPage(Module, ShamaailTirmidhi, AppPath, "1", "", IndexLines);
+    const LineList page = SplitLines(BuildBookPage(Module, ShamaailTirmidhi, AppPath, "1", "", IndexLines));
     ASSERT_EQ(page.size(), 6u);
     EXPECT_NE(page[2].find("class=\"f1\">a"), std::string::npos);
     EXPECT_NE(page[3].find("class=\"f4\">b"), std::string::npos);
@@ -84,43 +84,42 @@ TEST_F(BookPageTest, RecordsAlternateFromTheFirstOfEveryPage) {
 TEST_F(BookPageTest, MuslimBooksLoadTheirIndexPage) {
     Open({{"m3", RT_HTML, "003|2|001|Text"}, {"index3", RT_HTML, "Chapter one\r\nChapter two"}});
     IndexLines = IndexPage(LineList{"stale"});
-    const LineList page = BuildBookPage(Module, ShahiMuslim, AppPath, "3", "", IndexLines);
+    const std::string page = BuildBookPage(Module, ShahiMuslim, AppPath, "3", "", IndexLines);
     EXPECT_EQ(IndexLines.Lines(), (LineList{"Chapter one", "Chapter two"}));
-    ASSERT_EQ(page.size(), 4u);
-    EXPECT_NE(page[2].find("alt=\"Book 003, Hadith Number 001.\r\nChapter two\""), std::string::npos);
+    EXPECT_NE(page.find("alt=\"Book 003, Hadith Number 001.\r\nChapter two\""), std::string::npos);
 }
 
 TEST_F(BookPageTest, MissingPagesGiveTheLoadersMessagesAndWhatCouldBeBuilt) {
     Open({{"m3", RT_HTML, "003|2|001|Text"}, {"ex1", RT_HTML, ""}});
 
-    LineList page = BuildBookPage(Module, ShahiMuslim, AppPath, "3", "", IndexLines);
+    std::string page = BuildBookPage(Module, ShahiMuslim, AppPath, "3", "", IndexLines);
     EXPECT_EQ(Messages.Take(), (std::vector<MessageRecorder::Message>{
                                    {MessageIcon::Error, "Unable to load hadith index page."}}));
-    ASSERT_EQ(page.size(), 4u);
-    EXPECT_NE(page[2].find("alt=\"Unknown\""), std::string::npos);
+    EXPECT_NE(page.find("alt=\"Unknown\""), std::string::npos);
+    EXPECT_TRUE(page.ends_with("<hr size=\"1\" color=\"#E0F0F0\">\r\n</BODY></HTML>\r\n"));
 
     page = BuildBookPage(Module, Extras, AppPath, "3", "", IndexLines);
     EXPECT_EQ(Messages.Take(),
               (std::vector<MessageRecorder::Message>{
                   {MessageIcon::Error, "Unable to load selected page. Please re-select the item again."}}));
-    EXPECT_EQ(page, (LineList{BuildPageHeader(AppPath, Extras, 2), "", BuildPageTail()}));
+    EXPECT_EQ(page, LinesText({BuildPageHeader(AppPath, Extras, 2), "", BuildPageTail()}));
 
     // A page without records is the band, the empty line and the tail, with no message.
     page = BuildBookPage(Module, Extras, AppPath, "1", "", IndexLines);
     EXPECT_TRUE(Messages.Take().empty());
-    EXPECT_EQ(page, (LineList{BuildPageHeader(AppPath, Extras, 0), "", BuildPageTail()}));
+    EXPECT_EQ(page, LinesText({BuildPageHeader(AppPath, Extras, 0), "", BuildPageTail()}));
 }
 
 TEST_F(BookPageTest, ABookNumberThatIsNoNumberFailsWithThePageMessage) {
     Open({{"exx", RT_HTML, "1||1|N|T"}});
-    const LineList page = BuildBookPage(Module, Extras, AppPath, "x", "", IndexLines);
+    const std::string page = BuildBookPage(Module, Extras, AppPath, "x", "", IndexLines);
     EXPECT_TRUE(page.empty());
     EXPECT_EQ(Messages.Take(), (std::vector<MessageRecorder::Message>{
                                    {MessageIcon::Error, std::string(PageLoadFailedMessage)}}));
 }
 
 TEST_F(BookPageTest, NoOpenDatabaseBuildsTheBandSilently) {
-    const LineList page = BuildBookPage(0, Extras, AppPath, "1", "", IndexLines);
+    const std::string page = BuildBookPage(0, Extras, AppPath, "1", "", IndexLines);
     EXPECT_TRUE(Messages.Take().empty());
-    EXPECT_EQ(page, (LineList{BuildPageHeader(AppPath, Extras, 0), "", BuildPageTail()}));
+    EXPECT_EQ(page, LinesText({BuildPageHeader(AppPath, Extras, 0), "", BuildPageTail()}));
 }

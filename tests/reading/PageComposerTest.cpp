@@ -1,10 +1,19 @@
 #include "reading/PageComposer.h"
+#include "support/RecordBlock.h"
 
 #include <gtest/gtest.h>
 
 using namespace mirtovan;
 
 namespace {
+
+// One record's block, as a page's writer appends it.
+std::string RenderRecordHtml(CollectionId collection, bool odd, std::string_view record,
+                             std::string_view path, const IndexPage& index, std::string_view marker) {
+    std::string block;
+    RecordBlockWriter(collection, path, index, marker).Append(block, odd, record);
+    return block;
+}
 
 const std::string AppPath = "/opt/mirtovan/";
 const IndexPage NoIndex;

@@ -84,8 +84,7 @@ TEST_F(DemoPagesInBrowser, BookAndInformationPagesOfEveryCollectionLoadTheirStyl
         if (info.IndexKind == IndexPageKind::OneLines || info.IndexKind == IndexPageKind::OneNamed) {
             ASSERT_TRUE(LoadIndexPage(module.Handle(), id, -1, index));
         }
-        const std::string page =
-            LinesText(BuildBookPage(module.Handle(), id, ApplicationPath, "1", "", index));
+        const std::string page = BuildBookPage(module.Handle(), id, ApplicationPath, "1", "", index);
         EXPECT_EQ(page.find("alt=\"Unknown"), std::string::npos) << info.PlainName << ": a title not found";
         EXPECT_EQ(WrittenPageProblems(page).toStdString(), "") << info.PlainName << " book 1";
 
@@ -115,8 +114,8 @@ TEST_F(DemoPagesInBrowser, LinkedInstallsInFoldersOfAnyNameKeepTheirStyleSheetAn
         EXPECT_EQ(OpenedPageProblems("homepage").toStdString(), "") << name;
         testing::DemoModule module(FindCollection(ShahiBukhari)->LibraryFile);
         IndexPage noIndex;
-        EXPECT_EQ(WrittenPageProblems(LinesText(BuildBookPage(module.Handle(), ShahiBukhari, ApplicationPath,
-                                                              "2", "", noIndex)))
+        EXPECT_EQ(WrittenPageProblems(
+                      BuildBookPage(module.Handle(), ShahiBukhari, ApplicationPath, "2", "", noIndex))
                       .toStdString(),
                   "")
             << name;

@@ -1,4 +1,5 @@
 #include "search/ResultTexts.h"
+#include "support/RecordBlock.h"
 
 #include "data/LineList.h"
 #include "data/RecordLayout.h"
@@ -72,7 +73,8 @@ TEST(ResultTexts, GotoTargetOfEveryCollection) {
         EXPECT_EQ(target->Book, c.book) << c.record;
         EXPECT_EQ(target->FindText, c.findText) << c.record;
         // Goto lands on the record only if the book page writes exactly this heading above it.
-        const std::string block = RenderRecordHtml(c.id, false, c.record, "/opt/mirtovan/", IndexPage(), "");
+        const std::string block =
+            mirtovan::testing::RenderRecordHtml(c.id, false, c.record, "/opt/mirtovan/", IndexPage(), "");
         EXPECT_NE(block.find("<font class=\"g1\">" + target->FindText + "</font>"), std::string::npos)
             << c.record;
     }

@@ -453,9 +453,8 @@ void TMainForm::TreeViewChange() {
     if (Reading.ShowLoadingNotice)
         Browser->SetBodyInnerHtml(LoadingNotice);
     QApplication::processEvents();
-    const LineList page = BuildBookPage(Reading.Library(), Reading.Collection, Reading.ApplicationPath,
-                                        number, Reading.MarkerText, Reading.IndexLines);
-    Browser->WriteDocument(LinesText(page));
+    Browser->WriteDocument(BuildBookPage(Reading.Library(), Reading.Collection, Reading.ApplicationPath,
+                                         number, Reading.MarkerText, Reading.IndexLines));
 }
 
 } // namespace mirtovan

@@ -1,4 +1,5 @@
 #include "support/BrowserFixture.h"
+#include "support/RecordBlock.h"
 
 #include "data/LineList.h"
 #include "reading/PageComposer.h"
@@ -29,9 +30,9 @@ TEST_F(BrowserFixture, ComposedPageAboveTwoMegabytesArrivesWhole) {
     LineList page{BuildPageHeader(ApplicationPath, ShahiBukhari, 0), ""};
     const int records = 500;
     for (int i = 0; i < records; ++i)
-        page.push_back(RenderRecordHtml(ShahiBukhari, i % 2 == 1,
-                                        "1|001|" + std::to_string(i + 1) + "|N|" + text, ApplicationPath, {},
-                                        ""));
+        page.push_back(mirtovan::testing::RenderRecordHtml(ShahiBukhari, i % 2 == 1,
+                                                           "1|001|" + std::to_string(i + 1) + "|N|" + text,
+                                                           ApplicationPath, {}, ""));
     page.push_back(BuildPageTail());
     const std::string pageText = LinesText(page);
     ASSERT_GT(pageText.size(), 2u * 1024 * 1024);
@@ -80,9 +81,10 @@ TEST_F(BrowserFixture, SingleByteTextShowsItsOwnCharacters) {
 }
 
 TEST_F(BrowserFixture, StyleSheetAndPicturesComeFromTheResourceLibrary) {
-    ASSERT_TRUE(Write(BuildPageHeader(ApplicationPath, Extras, 0) +
-                      RenderRecordHtml(Extras, false, "1|A|001|Umar|Text", ApplicationPath, {}, "") +
-                      BuildPageTail()));
+    ASSERT_TRUE(Write(
+        BuildPageHeader(ApplicationPath, Extras, 0) +
+        mirtovan::testing::RenderRecordHtml(Extras, false, "1|A|001|Umar|Text", ApplicationPath, {}, "") +
+        BuildPageTail()));
     EXPECT_EQ(Evaluate("getComputedStyle(document.querySelector('font.f1')).color").toString(),
               "rgb(1, 2, 3)");
     EXPECT_EQ(Evaluate("Array.from(document.images).filter(i => i.naturalWidth > 0).length").toInt(), 2);
