@@ -3,12 +3,12 @@
 #include "CliError.h"
 #include "CollectionNames.h"
 #include "InstallFolder.h"
+#include "OutputFile.h"
 #include "data/BookTitles.h"
 #include "data/IndexTitles.h"
 #include "data/PageLoader.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
-#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "reading/ExportText.h"
 #include "reading/HadithMail.h"
@@ -311,7 +311,7 @@ int CliCommands::Export(CollectionId collection, const std::string& bookText) {
     const std::string bytes =
         ExportFileBytes(collection, std::to_string(book), records, indexLines, "", TodayText());
     if (Arguments.OutputFile && *Arguments.OutputFile != "-")
-        WriteFileAtomically(*Arguments.OutputFile, bytes);
+        WriteOutputFile(*Arguments.OutputFile, bytes);
     else
         std::fwrite(bytes.data(), 1, bytes.size(), Output);
     return ExitFound;
