@@ -537,6 +537,9 @@ TEST(CliTool, RefusalsExitWithTheirCodeAndOneLine) {
         {{"--install", pageMissing.Path().string(), "export", "extras", "3"},
          2,
          "Unable to load selected page. Please re-select the item again."},
+        {{"--install", pageMissing.Path().string(), "show", "extras", "3:1"},
+         2,
+         "Unable to load selected page. Please re-select the item again."},
         // nothing found
         {{"show", "bukhari", "1:9999"}, 1, "Shahi Bukhari holds no hadith 001 : 9999"},
         {{"search", "muslim", "zqxjv"},

@@ -249,8 +249,14 @@ int CliCommands::Show(CollectionId collection, const std::string& referenceText)
     OpenInstalled(collection);
     const std::string key = ExtractField(reference, '|', 2);
     std::string mailText;
-    if (!FindHadith(State.Library(), collection, key, &mailText))
+    if (!FindHadith(State.Library(), collection, key, &mailText)) {
+        LineList records;
+        int book = 0;
+        TryParseInt(ExtractField(reference, '|', 1), book);
+        if (!LoadBookPage(State.Library(), collection, std::to_string(book), records))
+            return ExitUsageOrInstall; // the loader has said that the page could not be read
         throw CliError(CliErrorKind::NothingFound, PlainName(collection) + " holds no hadith " + key);
+    }
     const std::string text = HadithPlainText(mailText);
     if (Arguments.Json)
         PrintJson(JsonObject()
