@@ -155,6 +155,8 @@ void ReplaceHiveFile(const std::string& path, std::string_view bytes) {
     std::optional<unsigned> mode;
     if (::stat(path.c_str(), &status) == 0)
         mode = status.st_mode & 07777;
+    // Under the lock no other save is under way: every such file is a killed save's.
+    RemoveLeftoverTemporaryFiles(path);
     try {
         WriteFileAtomically(path, bytes, mode);
     } catch (const std::runtime_error& error) {

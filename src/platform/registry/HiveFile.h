@@ -36,8 +36,9 @@ private:
     int Descriptor = -1;
 };
 
-// Replaces the hive file whole (atomically, flushed to disk), keeping its permission bits when it exists.
-// Raises RegistryError.
+// Replaces the hive file whole (atomically, flushed to disk), keeping its permission bits when it exists, and
+// first removes the temporary files that saves killed midway left beside it. Call it under the hive's
+// HiveLock. Raises RegistryError.
 void ReplaceHiveFile(const std::string& path, std::string_view bytes);
 
 } // namespace mirtovan

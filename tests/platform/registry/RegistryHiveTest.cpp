@@ -290,6 +290,39 @@ TEST_F(RegistryHiveTest, LinkedHiveIsFollowedAndStaysALink) {
     EXPECT_TRUE(fs::exists(target + ".lock")) << "the lock is beside the file that is replaced";
 }
 
+// A save removes what killed saves of its own file left, and nothing that only looks alike.
+TEST_F(RegistryHiveTest, SaveRemovesTheTemporaryFilesOfKilledSavesOnly) {
+    const std::string reg = Folder("reg");
+    const std::string hiveFile = WriteFile(reg + "/HKEY_LOCAL_MACHINE.ini", "[Key]\na=1\n");
+    const std::vector<std::string> removed{"HKEY_LOCAL_MACHINE.ini.saving-a8Zk3q",
+                                           "HKEY_LOCAL_MACHINE.ini.saving-000000"};
+    const std::vector<std::string> kept{
+        "HKEY_LOCAL_MACHINE.ini.backup",          // the user's own
+        "HKEY_LOCAL_MACHINE.ini.saving-a8Zk3",    // too short
+        "HKEY_LOCAL_MACHINE.ini.saving-a8Zk3q.x", // more after it
+        "HKEY_LOCAL_MACHINE.ini.saving-a8Z.3q",   // not mkostemp's letters
+        "HKEY_CURRENT_USER.ini.saving-a8Zk3q",    // another hive's
+        "HKEY_LOCAL_MACHINE.ini.saving-folder",   // a folder
+        "HKEY_LOCAL_MACHINE.ini.saving-linked",   // a link: the file it leads to stays too
+    };
+    for (const std::string& name : removed)
+        WriteFile(reg + "/" + name, "[Key]\na=0\n");
+    for (const std::string& name : kept) {
+        if (name.ends_with("folder"))
+            fs::create_directory(reg + "/" + name);
+        else if (name.ends_with("linked"))
+            fs::create_symlink(hiveFile, reg + "/" + name);
+        else
+            WriteFile(reg + "/" + name, "mine");
+    }
+    RegistryHive(TRootKey::HKeyLocalMachine, reg).WriteValue("\\Key\\", "a", "2");
+    for (const std::string& name : removed)
+        EXPECT_FALSE(fs::exists(reg + "/" + name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(reg + "/" + name))) << name;
+    EXPECT_EQ(ReadWholeFile(hiveFile), "[Key]\na=2\n");
+}
+
 TEST_F(RegistryHiveTest, WriterWaitsForTheLockThenGivesUpWithAClearError) {
     RegistryHive hive(TRootKey::HKeyCurrentUser, Folder("reg"));
     hive.WriteValue("\\Key\\", "a", "1");
