@@ -29,6 +29,13 @@ bool IsExecutableFile(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
+// What an ended child gives: its exit code, or 128 + the signal that ended it.
+int ResultOf(int status) {
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return 128 + WTERMSIG(status);
+}
+
 } // namespace
 
 std::optional<std::string> FindProgramOnPath(std::string_view name) {
@@ -84,9 +91,18 @@ int WaitForProgram(pid_t child) {
     while (::waitpid(child, &status, 0) < 0)
         if (errno != EINTR)
             return -1;
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    return 128 + WTERMSIG(status);
+    return ResultOf(status);
+}
+
+std::optional<int> ProgramResultIfEnded(pid_t child) {
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(child, &status, WNOHANG)) < 0)
+        if (errno != EINTR)
+            return -1;
+    if (ended == 0)
+        return std::nullopt;
+    return ResultOf(status);
 }
 
 void ReleaseProgram(pid_t child) {

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,13 @@ std::optional<pid_t> StartProgram(const std::string& path, const std::vector<std
 // Waits for the child to end: its exit code, 128 + the signal that ended it, or -1 when it cannot be waited
 // for.
 int WaitForProgram(pid_t child);
+
+// A way of waiting for a child that gives what WaitForProgram gives; a window waits with its events running.
+using ProgramWaitFunction = std::function<int(pid_t child)>;
+
+// The child's result as WaitForProgram gives it once the child has ended, without waiting: nullopt while it
+// runs.
+std::optional<int> ProgramResultIfEnded(pid_t child);
 
 // Lets the child run on its own; it is reaped when it ends, so no zombie is left behind.
 void ReleaseProgram(pid_t child);
