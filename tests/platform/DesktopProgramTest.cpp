@@ -103,6 +103,22 @@ TEST_F(DesktopProgramTest, OpenerIsStartedWithTheTargetAndNotWaitedFor) {
     EXPECT_EQ(ShellOpen("https://www.velkarin.example/"), -1);
 }
 
+// What the reader sets for its own process only, a program started for the user does not inherit: a
+// variable it changed comes back as it was, one it added is not there.
+TEST_F(DesktopProgramTest, ProgramsStartedForTheUserGetTheEnvironmentAsItWas) {
+    const ScopedEnvironmentVariable changed("MIRTOVAN_TEST_CHANGED", "the user's");
+    const ScopedEnvironmentVariable added("MIRTOVAN_TEST_ADDED", std::nullopt);
+    SetForThisProcessOnly("MIRTOVAN_TEST_CHANGED", "the reader's");
+    SetForThisProcessOnly("MIRTOVAN_TEST_ADDED", "the reader's");
+    SetForThisProcessOnly("MIRTOVAN_TEST_ADDED", "the reader's again"); // still unset before the first
+    EXPECT_STREQ(std::getenv("MIRTOVAN_TEST_CHANGED"), "the reader's");
+    Install("xdg-open",
+            "#!/bin/sh\nprintf '%s\\0' \"${MIRTOVAN_TEST_CHANGED-unset}\" \"${MIRTOVAN_TEST_ADDED-unset}\" "
+            "\"${PATH-unset}\" > \"$ARGUMENTS.part\"\n/bin/mv \"$ARGUMENTS.part\" \"$ARGUMENTS\"\n");
+    EXPECT_EQ(ShellOpen("target"), 0);
+    EXPECT_EQ(AwaitArguments(), "the user's\0unset\0"s + Folder.Path().string() + '\0');
+}
+
 TEST_F(DesktopProgramTest, ProgramsAreLookedUpOnPathInOrder) {
     TemporaryDirectory second;
     const std::string notExecutable = second.Write("tool", "#!/bin/sh\n");
