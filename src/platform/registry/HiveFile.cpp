@@ -56,7 +56,7 @@ void CheckHiveStatus(const std::string& path, const struct stat& status) {
 // any folder of another user taken as shared). Root saving into a user's folder so never writes where that
 // user points it.
 bool MayFollowLink(const std::string& path, const struct stat& link) {
-    std::string folder = fs::path(path).parent_path().string();
+    const std::string folder = fs::path(path).parent_path().string();
     struct stat status {};
     if (::stat(folder.empty() ? "." : folder.c_str(), &status) != 0)
         return false;
