@@ -2,6 +2,7 @@
 #include "data/ProductInfo.h"
 #include "platform/CommandLine.h"
 #include "platform/MemoryTuning.h"
+#include "platform/SessionBus.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,5 +54,6 @@ int main(int argc, char** argv) {
     // Desktops match the window with its desktop entry (and on Wayland, its icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(
         mirtovan::DesktopFileName.data(), static_cast<qsizetype>(mirtovan::DesktopFileName.size())));
+    mirtovan::KeepSessionBusFromBeingLaunched();
     return mirtovan::RunProgram(argc, argv);
 }

@@ -1,13 +1,17 @@
 #include "platform/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace mirtovan {
 namespace {
@@ -33,10 +37,30 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// A temporary file's name is the file's, this, and mkostemp's six letters and digits.
+constexpr std::string_view TemporaryInfix = ".saving-";
+constexpr std::size_t TemporaryLetters = 6;
+
+bool IsTemporaryFileOf(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName) ||
+        name.size() != fileName.size() + TemporaryInfix.size() + TemporaryLetters)
+        return false;
+    name.remove_prefix(fileName.size());
+    if (!name.starts_with(TemporaryInfix))
+        return false;
+    name.remove_prefix(TemporaryInfix.size());
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, std::optional<unsigned> mode) {
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + std::string(TemporaryInfix) + std::string(TemporaryLetters, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         Fail(path, {}, errno);
@@ -68,6 +92,21 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, std::o
     ::close(folder);
     if (!flushed)
         Fail(path, {}, error);
+}
+
+void RemoveLeftoverTemporaryFiles(const std::string& path) {
+    DIR* folder = ::opendir(FolderOf(path).c_str());
+    if (!folder)
+        return;
+    const std::string fileName = NameOf(path);
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat status {};
+        if (IsTemporaryFileOf(entry->d_name, fileName) &&
+            ::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode))
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 } // namespace mirtovan

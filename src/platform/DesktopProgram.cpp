@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <map>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -27,6 +29,41 @@ std::string DefaultPath() {
 bool IsExecutableFile(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The variables that SetForThisProcessOnly changed, with what they held before (nullopt: unset).
+std::map<std::string, std::optional<std::string>>& ChangedVariables() {
+    static std::map<std::string, std::optional<std::string>> variables;
+    return variables;
+}
+
+// This process's environment with the changed variables as they were, as "NAME=value" entries.
+std::vector<std::string> ProgramEnvironment() {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text = *entry;
+        if (!ChangedVariables().contains(std::string(text.substr(0, text.find('=')))))
+            entries.emplace_back(text);
+    }
+    for (const auto& [name, value] : ChangedVariables())
+        if (value)
+            entries.push_back(name + "=" + *value);
+    return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// What an ended child gives: its exit code, or 128 + the signal that ended it.
+int ResultOf(int status) {
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return 128 + WTERMSIG(status);
 }
 
 } // namespace
@@ -51,14 +88,20 @@ std::optional<std::string> FindProgramOnPath(std::string_view name) {
     return std::nullopt;
 }
 
+void SetForThisProcessOnly(const std::string& name, const std::string& value) {
+    if (!ChangedVariables().contains(name)) {
+        const char* before = std::getenv(name.c_str());
+        ChangedVariables()[name] = before ? std::optional<std::string>(before) : std::nullopt;
+    }
+    ::setenv(name.c_str(), value.c_str(), 1);
+}
+
 std::optional<pid_t> StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    std::string programName = path.substr(path.rfind('/') + 1);
-    argv.push_back(programName.data());
-    std::vector<std::string> copies(arguments);
-    for (std::string& argument : copies)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    std::vector<std::string> argumentTexts{path.substr(path.rfind('/') + 1)};
+    argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = Pointers(argumentTexts);
+    std::vector<std::string> environment = ProgramEnvironment();
+    std::vector<char*> envp = Pointers(environment);
 
     // The calling thread may block signals and the program ignores SIGPIPE; the child starts clean.
     posix_spawnattr_t attributes;
@@ -72,7 +115,7 @@ std::optional<pid_t> StartProgram(const std::string& path, const std::vector<std
     ::posix_spawnattr_setsigdefault(&attributes, &defaults);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int error = ::posix_spawn(&child, path.c_str(), nullptr, &attributes, argv.data(), environ);
+    const int error = ::posix_spawn(&child, path.c_str(), nullptr, &attributes, argv.data(), envp.data());
     ::posix_spawnattr_destroy(&attributes);
     if (error != 0)
         return std::nullopt;
@@ -84,9 +127,18 @@ int WaitForProgram(pid_t child) {
     while (::waitpid(child, &status, 0) < 0)
         if (errno != EINTR)
             return -1;
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    return 128 + WTERMSIG(status);
+    return ResultOf(status);
+}
+
+std::optional<int> ProgramResultIfEnded(pid_t child) {
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(child, &status, WNOHANG)) < 0)
+        if (errno != EINTR)
+            return -1;
+    if (ended == 0)
+        return std::nullopt;
+    return ResultOf(status);
 }
 
 void ReleaseProgram(pid_t child) {

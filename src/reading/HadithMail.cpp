@@ -19,11 +19,11 @@ MailMessage HadithMailMessage(std::string_view mailText) {
                 std::string(VersionText) + "\r\nVelkarin Solutions (UK).\r\n" + std::string(MakerWebAddress)};
 }
 
-int SendHadithMail(std::string_view mailText) {
+int SendHadithMail(std::string_view mailText, const ProgramWaitFunction& wait) {
     if (TrimBlanks(mailText).empty())
         return 0;
     const MailMessage mail = HadithMailMessage(mailText);
-    return SendMapiMail(mail.Subject, mail.Body);
+    return SendMapiMail(mail.Subject, mail.Body, wait);
 }
 
 } // namespace mirtovan

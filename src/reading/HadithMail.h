@@ -1,6 +1,8 @@
 #pragma once
 // Sending a hadith's mail text (subject, "|", reference line, "|", the record's text) as a mail.
 
+#include "platform/DesktopProgram.h"
+
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,9 @@ std::string HadithPlainText(std::string_view mailText);
 // empty lines.
 MailMessage HadithMailMessage(std::string_view mailText);
 
-// Hands the mail to SendMapiMail and returns its result (which reports a failure itself). A mail text that is
-// empty or blank (a cancelled dialog) sends nothing and gives 0.
-int SendHadithMail(std::string_view mailText);
+// Hands the mail to SendMapiMail, which waits for the composer through wait, and returns its result (which
+// reports a failure itself). A mail text that is empty or blank (a cancelled dialog) sends nothing and gives
+// 0.
+int SendHadithMail(std::string_view mailText, const ProgramWaitFunction& wait = WaitForProgram);
 
 } // namespace mirtovan

@@ -57,6 +57,36 @@ TEST_F(DesktopProgramTest, MailComposerKilledBySignal) {
     EXPECT_EQ(SendMapiMail("S", "B"), 128 + SIGTERM);
 }
 
+// One argument holds at most 128 KiB with its NUL (in UTF-8, as the composer gets it): a longer body starts
+// nothing and says why, in place of the start's bare failure.
+TEST_F(DesktopProgramTest, MailBodyLongerThanOneArgumentIsRefusedBeforeTheComposerStarts) {
+    const std::size_t limit = 128 * 1024 - 1;
+    const struct {
+        std::string name;
+        std::string body;
+        int result;
+    } cases[] = {
+        {"at the limit", std::string(limit, 'a'), 0},
+        {"one byte over", std::string(limit + 1, 'a'), -1},
+        {"over only in UTF-8", std::string(limit / 2 + 1, '\xE9'), -1},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(ArgumentsFile);
+        EXPECT_EQ(SendMapiMail("S", c.body), c.result) << c.name;
+        if (c.result == 0) {
+            EXPECT_EQ(Arguments().size(), std::string("--utf8\0--subject\0S\0--body\0"s).size() + limit + 1)
+                << c.name;
+            EXPECT_TRUE(Messages.Take().empty()) << c.name;
+        } else {
+            EXPECT_EQ(Arguments(), "") << c.name << ": the composer was started";
+            EXPECT_EQ(Messages.Take(),
+                      (std::vector<MessageRecorder::Message>{
+                          {MessageIcon::Error, "The hadith is too long to hand to the mail program."}}))
+                << c.name;
+        }
+    }
+}
+
 TEST_F(DesktopProgramTest, OpenerIsStartedWithTheTargetAndNotWaitedFor) {
     // The stand-in stays open (as an editor would) until the test releases it, for 10 seconds at most.
     Install("xdg-open", "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$ARGUMENTS.part\"\n/bin/mv \"$ARGUMENTS.part\" "
@@ -71,6 +101,22 @@ TEST_F(DesktopProgramTest, OpenerIsStartedWithTheTargetAndNotWaitedFor) {
 
     Path.Set("");
     EXPECT_EQ(ShellOpen("https://www.velkarin.example/"), -1);
+}
+
+// What the reader sets for its own process only, a program started for the user does not inherit: a
+// variable it changed comes back as it was, one it added is not there.
+TEST_F(DesktopProgramTest, ProgramsStartedForTheUserGetTheEnvironmentAsItWas) {
+    const ScopedEnvironmentVariable changed("MIRTOVAN_TEST_CHANGED", "the user's");
+    const ScopedEnvironmentVariable added("MIRTOVAN_TEST_ADDED", std::nullopt);
+    SetForThisProcessOnly("MIRTOVAN_TEST_CHANGED", "the reader's");
+    SetForThisProcessOnly("MIRTOVAN_TEST_ADDED", "the reader's");
+    SetForThisProcessOnly("MIRTOVAN_TEST_ADDED", "the reader's again"); // still unset before the first
+    EXPECT_STREQ(std::getenv("MIRTOVAN_TEST_CHANGED"), "the reader's");
+    Install("xdg-open",
+            "#!/bin/sh\nprintf '%s\\0' \"${MIRTOVAN_TEST_CHANGED-unset}\" \"${MIRTOVAN_TEST_ADDED-unset}\" "
+            "\"${PATH-unset}\" > \"$ARGUMENTS.part\"\n/bin/mv \"$ARGUMENTS.part\" \"$ARGUMENTS\"\n");
+    EXPECT_EQ(ShellOpen("target"), 0);
+    EXPECT_EQ(AwaitArguments(), "the user's\0unset\0"s + Folder.Path().string() + '\0');
 }
 
 TEST_F(DesktopProgramTest, ProgramsAreLookedUpOnPathInOrder) {

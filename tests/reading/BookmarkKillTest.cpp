@@ -1,11 +1,13 @@
 // A process that adds bookmarks in a loop, killed with SIGKILL at random moments, many times: after each
 // kill the settings file reads back whole and holds every bookmark the process reported as saved (and at
-// most the one it was saving when it was killed).
+// most the one it was saving when it was killed). A killed save may leave its temporary file; the next save
+// removes it.
 
 #include "data/CollectionCatalogue.h"
 #include "data/ProductInfo.h"
 #include "platform/registry/RegistryHive.h"
 #include "reading/Bookmarks.h"
+#include "support/LeftoverFiles.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
 
@@ -27,6 +29,7 @@
 #include <vector>
 
 using namespace mirtovan;
+using mirtovan::testing::LeftoverFiles;
 using mirtovan::testing::ScopedEnvironmentVariable;
 using mirtovan::testing::TemporaryDirectory;
 
@@ -91,6 +94,7 @@ TEST(BookmarkKill, EveryReportedBookmarkSurvivesAKillAndTheFileStaysWhole) {
 
     LineList expected; // what the writers have reported as stored
     int kills = 0;
+    int leftovers = 0; // rounds that ended with a temporary file beside the hive
     for (int round = 0; round < 300; ++round) {
         const Writer writer = StartWriter(round * 1000);
         ASSERT_GT(writer.Child, 0);
@@ -121,7 +125,15 @@ TEST(BookmarkKill, EveryReportedBookmarkSurvivesAKillAndTheFileStaysWhole) {
         ASSERT_TRUE(stored == expected || inFlightAdd || inFlightClear)
             << "round " << round << ": " << stored.size() << " stored, " << expected.size() << " reported";
         expected = stored;
+        const auto temporaryFiles = LeftoverFiles(registry);
+        ASSERT_LE(temporaryFiles.size(), 1u)
+            << "round " << round << ": " << temporaryFiles.front() << " and " << temporaryFiles.back()
+            << " left: a save did not remove the one before it";
+        leftovers += static_cast<int>(temporaryFiles.size());
     }
     EXPECT_GE(kills, 290);
-    std::cout << "bookmark writer killed " << kills << " times; every reported bookmark was kept\n";
+    RegistryHive(TRootKey::HKeyLocalMachine, registry).WriteValue(ProductKey, "Saved", "1");
+    EXPECT_EQ(LeftoverFiles(registry), std::vector<std::string>()) << "a whole save leaves nothing behind";
+    std::cout << "bookmark writer killed " << kills << " times; every reported bookmark was kept; "
+              << leftovers << " kills left a temporary file, each removed by the next save\n";
 }

@@ -1,10 +1,11 @@
 // The real mirtovan-install, killed with SIGKILL at random moments while it records one of two install
 // folders in turn: every hive it leaves behind parses and holds the old pair of values or the new one, never
-// a new Path with an old ResourceID.
+// a new Path with an old ResourceID. A killed save may leave its temporary file; the next save removes it.
 
 #include "data/ProductInfo.h"
 #include "platform/registry/RegistryHive.h"
 #include "platform/registry/Scrambler.h"
+#include "support/LeftoverFiles.h"
 #include "support/TemporaryDirectory.h"
 
 #include <fcntl.h>
@@ -22,8 +23,10 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 using namespace mirtovan;
+using mirtovan::testing::LeftoverFiles;
 using mirtovan::testing::TemporaryDirectory;
 
 namespace {
@@ -81,6 +84,7 @@ TEST(InstallerKill, EveryHiveLeftIsTheOldOrTheNewNeverMixed) {
     int kills = 0;
     int keptOld = 0;
     int tookNew = 0;
+    int leftovers = 0; // rounds that ended with a temporary file beside the hive
     for (int round = 0; kills < 300 && round < 3000; ++round) {
         const int next = 1 - current;
         const pid_t child = StartInstaller(registry, folders[next]);
@@ -106,8 +110,18 @@ TEST(InstallerKill, EveryHiveLeftIsTheOldOrTheNewNeverMixed) {
                 << "round " << round << ": a hive that is neither the old nor the new";
             keptOld += killed ? 1 : 0;
         }
+        const auto temporaryFiles = LeftoverFiles(registry);
+        ASSERT_LE(temporaryFiles.size(), 1u)
+            << "round " << round << ": " << temporaryFiles.front() << " and " << temporaryFiles.back()
+            << " left: a save did not remove the one before it";
+        leftovers += static_cast<int>(temporaryFiles.size());
     }
     EXPECT_GE(kills, 300);
+    int status = 0;
+    ASSERT_TRUE(::waitpid(StartInstaller(registry, folders[current]), &status, 0) > 0 && WIFEXITED(status) &&
+                WEXITSTATUS(status) == 0);
+    EXPECT_EQ(LeftoverFiles(registry), std::vector<std::string>()) << "a whole save leaves nothing behind";
     std::cout << "installer killed " << kills << " times: " << keptOld << " hives kept the old pair, "
-              << tookNew << " took the new one, none mixed\n";
+              << tookNew << " took the new one, none mixed; " << leftovers
+              << " kills left a temporary file, each removed by the next save\n";
 }

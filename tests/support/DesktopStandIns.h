@@ -45,6 +45,17 @@ public:
         "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$ARGUMENTS.part\"\n/bin/mv \"$ARGUMENTS.part\" "
         "\"$ARGUMENTS\"\nexit \"${EXIT_CODE:-0}\"\n";
 
+    // Records its arguments as the recording one does, then stays open (as a mail composer does while the
+    // user writes) until a file "<ArgumentsFile>.release" appears, for 10 seconds at most.
+    static constexpr const char* StayingOpenScript =
+        "#!/bin/sh\nprintf '%s\\0' \"$@\" > \"$ARGUMENTS.part\"\n/bin/mv \"$ARGUMENTS.part\" "
+        "\"$ARGUMENTS\"\ni=0\n"
+        "while [ ! -e \"$ARGUMENTS.release\" ] && [ $i -lt 200 ]; do /bin/sleep 0.05; i=$((i+1)); done\n"
+        "exit \"${EXIT_CODE:-0}\"\n";
+
+    // Ends a stand-in that stays open.
+    void Release() const { Folder.Write("arguments.release", ""); }
+
     TemporaryDirectory Folder;
     std::string ArgumentsFile = (Folder.Path() / "arguments").string();
     ScopedEnvironmentVariable Path{"PATH", Folder.Path().string()};

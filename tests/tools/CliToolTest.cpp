@@ -21,13 +21,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
 using namespace mirtovan;
 using namespace mirtovan::testing;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -359,6 +367,93 @@ TEST(CliTool, ExportWritesTheReadersExportFile) {
     }
 }
 
+// -o replaces a regular file whole and writes anything else straight through, so that it stays what it is: a
+// FIFO's reader gets the file, a device stays a device, a link stays a link.
+TEST(CliTool, ExportOutputIsReplacedOnlyWhenItIsARegularFile) {
+    const std::string expected = RunCli({"export", "extras", "2"}).Out;
+    ASSERT_FALSE(expected.empty());
+    TemporaryDirectory folder;
+    const fs::path path = folder.Path() / "out";
+    const fs::path elsewhere = folder.Path() / "elsewhere";
+    const bool root = ::geteuid() == 0;
+    const struct Case {
+        std::string Name;
+        std::function<void()> Make;
+        fs::file_type Kind;  // of path afterwards, links followed
+        bool Link;           // path is still a link
+        bool FromFifo;       // the bytes go to a reader of the FIFO at elsewhere
+        bool Written = true; // the bytes are in the file at path afterwards
+    } cases[] = {
+        {"absent", [] {}, fs::file_type::regular, false, false},
+        {"regular file", [&] { folder.Write("out", "old and longer than the export file " + expected); },
+         fs::file_type::regular, false, false},
+        {"link to a regular file",
+         [&] {
+             folder.Write("elsewhere", "old");
+             fs::create_symlink(elsewhere, path);
+         },
+         fs::file_type::regular, true, false},
+        {"link to nothing", [&] { fs::create_symlink(elsewhere, path); }, fs::file_type::regular, true,
+         false},
+        {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, fs::file_type::fifo, false, true,
+         false},
+        {"link to a FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(elsewhere.c_str(), 0600), 0);
+             fs::create_symlink(elsewhere, path);
+         },
+         fs::file_type::fifo, true, true, false},
+        {"null device (as root)",
+         [&] { ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0); },
+         fs::file_type::character, false, false, false},
+        {"link to the null device (as root)",
+         [&] {
+             ASSERT_EQ(::mknod(elsewhere.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+             fs::create_symlink(elsewhere, path);
+         },
+         fs::file_type::character, true, false, false},
+    };
+    for (const Case& c : cases) {
+        if (c.Name.ends_with("(as root)") && !root)
+            continue;
+        fs::remove(path);
+        fs::remove(elsewhere);
+        c.Make();
+        // The FIFO's reader is there before the program starts and reads until the program has ended, so a
+        // program that never opens the FIFO cannot hang the test.
+        const int fifo = c.FromFifo ? ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        auto running = std::async(std::launch::async, [&] {
+            return RunCli({"export", "extras", "2", "-o", path.string()});
+        });
+        std::string received;
+        for (bool ended = false; fifo >= 0 && !ended;) {
+            ended = running.wait_for(std::chrono::milliseconds(20)) == std::future_status::ready;
+            char buffer[65536];
+            for (ssize_t n; (n = ::read(fifo, buffer, sizeof buffer)) > 0;)
+                received.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (fifo >= 0) {
+            ::close(fifo);
+            EXPECT_TRUE(received == expected)
+                << c.Name << ": the FIFO's reader got " << received.size() << " bytes";
+        }
+        const CliRun run = running.get();
+        EXPECT_EQ(run.ExitCode, 0) << c.Name << ": " << run.Err;
+        EXPECT_EQ(run.Out, "") << c.Name;
+        EXPECT_EQ(fs::status(path).type(), c.Kind) << c.Name;
+        EXPECT_EQ(fs::is_symlink(path), c.Link) << c.Name;
+        if (c.Written) {
+            EXPECT_TRUE(ReadWholeFile(path) == expected) << c.Name;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()),
+                  c.Link ? 2 : 1)
+            << c.Name << ": nothing is left beside it";
+    }
+    const CliRun toStandardOutput = RunCli({"export", "extras", "2", "-o", "-"});
+    EXPECT_EQ(toStandardOutput.ExitCode, 0);
+    EXPECT_EQ(toStandardOutput.Out, expected);
+}
+
 TEST(CliTool, HelpAndVersion) {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {"--help"}, {"-h"}, {"search", "--help"}, {"nonsense", "-h"}}) {
@@ -440,6 +535,9 @@ TEST(CliTool, RefusalsExitWithTheirCodeAndOneLine) {
          2,
          "Unable to load selected page. Please re-select the item again."},
         {{"--install", pageMissing.Path().string(), "export", "extras", "3"},
+         2,
+         "Unable to load selected page. Please re-select the item again."},
+        {{"--install", pageMissing.Path().string(), "show", "extras", "3:1"},
          2,
          "Unable to load selected page. Please re-select the item again."},
         // nothing found

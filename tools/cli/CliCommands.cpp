@@ -3,12 +3,12 @@
 #include "CliError.h"
 #include "CollectionNames.h"
 #include "InstallFolder.h"
+#include "OutputFile.h"
 #include "data/BookTitles.h"
 #include "data/IndexTitles.h"
 #include "data/PageLoader.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
-#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "reading/ExportText.h"
 #include "reading/HadithMail.h"
@@ -249,8 +249,14 @@ int CliCommands::Show(CollectionId collection, const std::string& referenceText)
     OpenInstalled(collection);
     const std::string key = ExtractField(reference, '|', 2);
     std::string mailText;
-    if (!FindHadith(State.Library(), collection, key, &mailText))
+    if (!FindHadith(State.Library(), collection, key, &mailText)) {
+        LineList records;
+        int book = 0;
+        TryParseInt(ExtractField(reference, '|', 1), book);
+        if (!LoadBookPage(State.Library(), collection, std::to_string(book), records))
+            return ExitUsageOrInstall; // the loader has said that the page could not be read
         throw CliError(CliErrorKind::NothingFound, PlainName(collection) + " holds no hadith " + key);
+    }
     const std::string text = HadithPlainText(mailText);
     if (Arguments.Json)
         PrintJson(JsonObject()
@@ -311,7 +317,7 @@ int CliCommands::Export(CollectionId collection, const std::string& bookText) {
     const std::string bytes =
         ExportFileBytes(collection, std::to_string(book), records, indexLines, "", TodayText());
     if (Arguments.OutputFile && *Arguments.OutputFile != "-")
-        WriteFileAtomically(*Arguments.OutputFile, bytes);
+        WriteOutputFile(*Arguments.OutputFile, bytes);
     else
         std::fwrite(bytes.data(), 1, bytes.size(), Output);
     return ExitFound;

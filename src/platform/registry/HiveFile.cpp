@@ -12,12 +12,15 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <thread>
 #include <utility>
 
 namespace mirtovan {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string KindOf(mode_t mode) {
     if (S_ISDIR(mode))
@@ -46,6 +49,26 @@ void CheckHiveStatus(const std::string& path, const struct stat& status) {
     if (static_cast<std::uintmax_t>(status.st_size) > MaximumHiveSize)
         throw RegistryError("The registry file " + path + " is too large (" + std::to_string(status.st_size) +
                             " bytes; a registry file holds at most 16 MB); it was not read.");
+}
+
+// Whether a write may follow the link at path, whose own status is link: only in a folder of the writing
+// user, and only the writer's own link or the folder owner's (the rule of the kernel's protected links, with
+// any folder of another user taken as shared). Root saving into a user's folder so never writes where that
+// user points it.
+bool MayFollowLink(const std::string& path, const struct stat& link) {
+    const std::string folder = fs::path(path).parent_path().string();
+    struct stat status {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &status) != 0)
+        return false;
+    const uid_t writer = ::geteuid();
+    return status.st_uid == writer && (link.st_uid == writer || link.st_uid == status.st_uid);
+}
+
+[[noreturn]] void FailUntrustedLink(const std::string& what, const std::string& path) {
+    throw RegistryError(
+        "The registry " + what + " " + path +
+        " is a link that another user could have made (its folder or the link is not yours); it "
+        "was not followed, and nothing was written.");
 }
 
 class FileDescriptor {
@@ -108,6 +131,8 @@ std::string HiveWriteTarget(const std::string& path) {
     }
     std::string target = path;
     if (S_ISLNK(status.st_mode)) {
+        if (!MayFollowLink(path, status))
+            FailUntrustedLink("file", path);
         char resolved[PATH_MAX];
         if (!::realpath(path.c_str(), resolved))
             throw RegistryError("The registry file " + path + " is a link that leads to no file (" +
@@ -124,9 +149,20 @@ std::string HiveWriteTarget(const std::string& path) {
 HiveLock::HiveLock(const std::string& hivePath, std::chrono::milliseconds timeout) {
     const std::string path = hivePath + ".lock";
     struct stat status {};
+    // The lock file is created only where no link is: never through one.
+    int create = O_CREAT | O_NOFOLLOW;
+    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        if (!MayFollowLink(path, status))
+            FailUntrustedLink("lock file", path);
+        if (::stat(path.c_str(), &status) != 0)
+            throw RegistryError("The registry lock file " + path +
+                                " is a link that leads to no file; no file is created through a link, and "
+                                "nothing was written.");
+        create = 0;
+    }
     if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
         FailNotRegular("lock file", path, status.st_mode);
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | create | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (file.Get() < 0)
         throw RegistryError("Cannot open the registry lock file " + path + ": " + std::strerror(errno) + ".");
     if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -155,6 +191,8 @@ void ReplaceHiveFile(const std::string& path, std::string_view bytes) {
     std::optional<unsigned> mode;
     if (::stat(path.c_str(), &status) == 0)
         mode = status.st_mode & 07777;
+    // Under the lock no other save is under way: every such file is a killed save's.
+    RemoveLeftoverTemporaryFiles(path);
     try {
         WriteFileAtomically(path, bytes, mode);
     } catch (const std::runtime_error& error) {

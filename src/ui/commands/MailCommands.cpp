@@ -6,6 +6,7 @@
 #include "ui/commands/CommonDlg.h"
 #include "ui/commands/ReadingWindow.h"
 #include "ui/widgets/ModalDialog.h"
+#include "ui/widgets/ModalProgramWait.h"
 
 namespace mirtovan {
 
@@ -19,7 +20,7 @@ void MailCommands::miEmailHadithClick() {
         ExecModal(dialog);
         mailText = dialog.GetMailText();
     }
-    SendHadithMail(mailText);
+    SendHadithMail(mailText, WaitWithWindowsBlocked);
 }
 
 } // namespace mirtovan

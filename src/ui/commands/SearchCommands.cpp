@@ -5,6 +5,7 @@
 #include "search/SearchDlg.h"
 #include "ui/commands/GotoCommands.h"
 #include "ui/widgets/ModalDialog.h"
+#include "ui/widgets/ModalProgramWait.h"
 
 #include <QApplication>
 
@@ -21,7 +22,7 @@ void SearchCommands::SearchBtnClick() {
     if (Dialog->GotoRequested())
         GotoHadith.ShowHadith(Dialog->GotoBook(), Dialog->GotoFindText());
     else if (Dialog->MailRequested())
-        SendHadithMail(Dialog->MailText());
+        SendHadithMail(Dialog->MailText(), WaitWithWindowsBlocked);
 }
 
 void SearchCommands::ResetSearch() {

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -288,6 +289,105 @@ TEST_F(RegistryHiveTest, LinkedHiveIsFollowedAndStaysALink) {
     EXPECT_EQ(hive.ReadValue("\\Key\\", "new"), "2");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0640)) << "the mode is kept";
     EXPECT_TRUE(fs::exists(target + ".lock")) << "the lock is beside the file that is replaced";
+}
+
+// A save removes what killed saves of its own file left, and nothing that only looks alike.
+TEST_F(RegistryHiveTest, SaveRemovesTheTemporaryFilesOfKilledSavesOnly) {
+    const std::string reg = Folder("reg");
+    const std::string hiveFile = WriteFile(reg + "/HKEY_LOCAL_MACHINE.ini", "[Key]\na=1\n");
+    const std::vector<std::string> removed{"HKEY_LOCAL_MACHINE.ini.saving-a8Zk3q",
+                                           "HKEY_LOCAL_MACHINE.ini.saving-000000"};
+    const std::vector<std::string> kept{
+        "HKEY_LOCAL_MACHINE.ini.backup",          // the user's own
+        "HKEY_LOCAL_MACHINE.ini.saving-a8Zk3",    // too short
+        "HKEY_LOCAL_MACHINE.ini.saving-a8Zk3q.x", // more after it
+        "HKEY_LOCAL_MACHINE.ini.saving-a8Z.3q",   // not mkostemp's letters
+        "HKEY_CURRENT_USER.ini.saving-a8Zk3q",    // another hive's
+        "HKEY_LOCAL_MACHINE.ini.saving-folder",   // a folder
+        "HKEY_LOCAL_MACHINE.ini.saving-linked",   // a link: the file it leads to stays too
+    };
+    for (const std::string& name : removed)
+        WriteFile(reg + "/" + name, "[Key]\na=0\n");
+    for (const std::string& name : kept) {
+        if (name.ends_with("folder"))
+            fs::create_directory(reg + "/" + name);
+        else if (name.ends_with("linked"))
+            fs::create_symlink(hiveFile, reg + "/" + name);
+        else
+            WriteFile(reg + "/" + name, "mine");
+    }
+    RegistryHive(TRootKey::HKeyLocalMachine, reg).WriteValue("\\Key\\", "a", "2");
+    for (const std::string& name : removed)
+        EXPECT_FALSE(fs::exists(reg + "/" + name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(fs::symlink_status(reg + "/" + name))) << name;
+    EXPECT_EQ(ReadWholeFile(hiveFile), "[Key]\na=2\n");
+}
+
+// A write follows a link only in the writer's own folder, and only the writer's link; it never creates a file
+// through a link. As root, the folder of another account: a link planted there leads nowhere that root
+// writes.
+TEST_F(RegistryHiveTest, WriteFollowsNoLinkThatAnotherUserControls) {
+    const std::string reg = Folder("reg");
+    fs::create_directories(reg);
+    const std::string hiveFile = reg + "/HKEY_LOCAL_MACHINE.ini";
+    const std::string lockFile = hiveFile + ".lock";
+    // Root's own files elsewhere, which a link in the folder points at.
+    const std::string rootOnly = WriteFile(Folder("private") + "/secret.ini", "[Secret]\nkey=1\n");
+    ::chmod(Folder("private").c_str(), 0700);
+    ::chmod(rootOnly.c_str(), 0600);
+    const std::string missing = Folder("private") + "/created";
+    const auto write = [&] { RegistryHive(TRootKey::HKeyLocalMachine, reg).WriteValue("\\Key\\", "a", "1"); };
+    const auto untrusted = [](const std::string& what, const std::string& path) {
+        return "The registry " + what + " " + path +
+               " is a link that another user could have made (its folder or the link is not yours); it was "
+               "not "
+               "followed, and nothing was written.";
+    };
+    const passwd* other = ::getpwnam("nobody");
+    const bool asRoot = ::geteuid() == 0 && other;
+    const uid_t otherUser = other ? other->pw_uid : 0;
+    const uid_t self = ::geteuid();
+
+    const struct Case {
+        std::string name;
+        bool othersFolder; // the folder belongs to another account (run as root only)
+        std::string link;  // hiveFile or lockFile, made a link to target
+        std::string target;
+        uid_t linkOwner;
+        std::string expected; // what the write raises, or "(nothing raised)"
+    } cases[] = {
+        {"own folder, lock linked to nothing", false, lockFile, missing, self,
+         "The registry lock file " + lockFile +
+             " is a link that leads to no file; no file is created through a link, and nothing was written."},
+        {"other's folder, no link", true, "", "", otherUser, "(nothing raised)"},
+        {"other's folder, their hive link to a root-only file", true, hiveFile, rootOnly, otherUser,
+         untrusted("file", hiveFile)},
+        {"other's folder, root's own hive link", true, hiveFile, rootOnly, self, untrusted("file", hiveFile)},
+        {"other's folder, their lock link to nothing", true, lockFile, missing, otherUser,
+         untrusted("lock file", lockFile)},
+        {"other's folder, their lock link to a root-only file", true, lockFile, rootOnly, otherUser,
+         untrusted("lock file", lockFile)},
+    };
+    for (const Case& c : cases) {
+        if (c.othersFolder && !asRoot)
+            continue;
+        for (const std::string& file : {hiveFile, lockFile, missing, rootOnly + ".lock"})
+            fs::remove(file);
+        ASSERT_EQ(::chown(reg.c_str(), c.othersFolder ? otherUser : self, static_cast<gid_t>(-1)), 0);
+        if (!c.link.empty()) {
+            fs::create_symlink(c.target, c.link);
+            ASSERT_EQ(::lchown(c.link.c_str(), c.linkOwner, static_cast<gid_t>(-1)), 0);
+        }
+        const auto raised = RaisedInChild(write, std::chrono::seconds(5));
+        ASSERT_TRUE(raised) << c.name;
+        EXPECT_EQ(*raised, c.expected) << c.name;
+        EXPECT_EQ(ReadWholeFile(rootOnly), "[Secret]\nkey=1\n") << c.name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(missing)))
+            << c.name << ": a file was created through a link";
+        EXPECT_FALSE(fs::exists(rootOnly + ".lock")) << c.name;
+    }
+    ASSERT_EQ(::chown(reg.c_str(), self, static_cast<gid_t>(-1)), 0);
 }
 
 TEST_F(RegistryHiveTest, WriterWaitsForTheLockThenGivesUpWithAClearError) {

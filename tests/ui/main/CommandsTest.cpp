@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 #include <functional>
@@ -35,6 +36,21 @@ using namespace std::string_literals;
 using testing::DesktopStandIns;
 using testing::ReaderInstall;
 using testing::TemporaryDirectory;
+
+// Counts the events of one type that an object receives.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject& watched, QEvent::Type type) : Counted(type) { watched.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        Count += event->type() == Counted ? 1 : 0;
+        return false;
+    }
+
+    int Count = 0;
+
+private:
+    QEvent::Type Counted;
+};
 
 class Commands : public ReaderInstall {
 protected:
@@ -358,6 +374,52 @@ TEST_F(Commands, EmailHandsTheHadithToTheComposerOrReportsThatThereIsNone) {
     const auto shown = Messages.Take();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], std::make_pair(MessageIcon::Error, "Unable to send hadith email. Ref (-1)."s));
+}
+
+// A composer that stays open: the window waits for it as under a modal dialog, painting and running its
+// timers while its input is blocked (a key that would open a second Email dialog does nothing, then or
+// afterwards), and reports the result as before once the composer ends.
+TEST_F(Commands, EmailWaitsForAComposerThatStaysOpenWithTheWindowPaintingAndItsInputBlocked) {
+    InstallExtras();
+    DesktopStandIns desktop;
+    desktop.Install("xdg-email", DesktopStandIns::StayingOpenScript);
+    desktop.ExitCode.Set("3");
+    OpenQuick();
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+
+    EventCounter paints(*Form, QEvent::Paint);
+    int paintsBefore = -1;
+    bool blockedWhileOpen = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (desktop.Arguments().empty())
+            return; // the composer has not started yet
+        if (paintsBefore < 0) {
+            blockedWhileOpen = QApplication::activeModalWidget() != nullptr;
+            QTest::keyClick(Form->windowHandle(), Qt::Key_F8);
+            paintsBefore = paints.Count;
+            Form->update();
+        } else if (paints.Count > paintsBefore) {
+            desktop.Release();
+            driver.stop();
+        }
+    });
+    driver.start(10);
+    {
+        const auto mail = Type("1:1");
+        Item("miEmailHadith").trigger();
+    }
+    driver.stop();
+    EXPECT_TRUE(blockedWhileOpen);
+    EXPECT_GT(paints.Count, paintsBefore) << "the window painted while the composer was open";
+    EXPECT_TRUE(desktop.Arguments().starts_with("--utf8\0--subject\0Mirtovan : Extras.\0"s));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    const auto shown = Messages.Take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::make_pair(MessageIcon::Error, "Unable to send hadith email. Ref (3)."s));
+    QTest::qWait(100);
+    EXPECT_EQ(DialogsShown, 1) << "the key given while the composer was open opened nothing";
 }
 
 TEST_F(Commands, HelpAndWebOpenThroughTheDesktopAndExitClosesTheWindow) {
