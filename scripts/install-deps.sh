@@ -12,6 +12,7 @@ packages=(
   qt6-wayland                             # runs natively on a Wayland session
   desktop-file-utils appstream groff-base # the install test validates the desktop entry, AppStream data, man pages
   dpkg-dev file xdotool x11-utils         # Debian packages (dpkg-shlibdeps), the installed reader led by keys
+  dbus-x11                                # the no-process-left test: what a reader could leave behind
   "$@"                                    # what the caller needs besides
 )
 
