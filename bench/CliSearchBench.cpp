@@ -125,16 +125,26 @@ void CliSearchAgainstGrep(benchmark::State& state, const char* word) {
     const std::string collection(FindCollection(largest.Collection)->PlainName);
     Samples cli, grep, start;
     std::size_t found = 0;
+    std::size_t round = 0;
     for (auto _ : state) {
         std::string listed, counted;
-        const double cliTime = Timed([&] {
-            listed = RunProcess({MIRTOVAN_CLI_PATH, "search", collection, word});
-        });
+        double cliTime = 0;
+        mirtovan::bench::RunRotated(
+            round++, {[&] {
+                          cliTime = Timed([&] {
+                              listed = RunProcess({MIRTOVAN_CLI_PATH, "search", collection, word});
+                          });
+                      },
+                      [&] {
+                          grep.Add(Timed([&] {
+                              counted = RunProcess(
+                                  {"grep", "-c", "-F", "-i", "-e", word, largest.RecordsFile.string()});
+                          }));
+                      },
+                      [&] { start.Add(Timed([&] {
+                                RunProcess({MIRTOVAN_CLI_PATH, "--version"});
+                            })); }});
         cli.Add(cliTime);
-        grep.Add(Timed([&] {
-            counted = RunProcess({"grep", "-c", "-F", "-i", "-e", word, largest.RecordsFile.string()});
-        }));
-        start.Add(Timed([&] { RunProcess({MIRTOVAN_CLI_PATH, "--version"}); }));
         found = FoundCount(listed);
         if (found == 0 || found != std::stoul(counted)) {
             state.SkipWithError("mirtovan-cli and grep disagree");

@@ -66,7 +66,7 @@ void ComposeLargestBook(benchmark::State& state, const char* marker) {
     std::size_t pageBytes = 0;
     for (auto _ : state) {
         const std::string text =
-            LinesText(BuildBookPage(database.Module, ShahiBukhari, ApplicationPath, "2", marker, indexLines));
+            BuildBookPage(database.Module, ShahiBukhari, ApplicationPath, "2", marker, indexLines);
         pageBytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -113,8 +113,8 @@ void ComposeLargestDemoBook(benchmark::State& state, const char* marker) {
     IndexPage indexLines;
     std::size_t pageBytes = 0;
     for (auto _ : state) {
-        const std::string text = LinesText(
-            BuildBookPage(book.Module, book.Collection, ApplicationPath, book.Number, marker, indexLines));
+        const std::string text =
+            BuildBookPage(book.Module, book.Collection, ApplicationPath, book.Number, marker, indexLines);
         pageBytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }
@@ -164,25 +164,25 @@ public:
     }
     OpenDatabase Database{DawudDatabase()};
     IndexPage Index;
-    LineList Page; // the composed page, for the floor
+    LineList Page; // the composed page's lines, for the floor
 
 private:
     DawudBook() {
         LoadIndexPage(Database.Module, AbuDawud, -1, Index);
-        Page = BuildBookPage(Database.Module, AbuDawud, ApplicationPath, "1", "", Index);
+        Page = SplitLines(BuildBookPage(Database.Module, AbuDawud, ApplicationPath, "1", "", Index));
     }
 };
 
 void ComposeDawudBookAgainstNamedIndex(benchmark::State& state) {
     DawudBook& book = DawudBook::Instance();
-    if (book.Page.size() != DawudRecords + 3) {
+    if (book.Page.size() < DawudRecords + 3) {
         state.SkipWithError("the book or its index did not load");
         return;
     }
     std::size_t pageBytes = 0;
     for (auto _ : state) {
         const std::string text =
-            LinesText(BuildBookPage(book.Database.Module, AbuDawud, ApplicationPath, "1", "", book.Index));
+            BuildBookPage(book.Database.Module, AbuDawud, ApplicationPath, "1", "", book.Index);
         pageBytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

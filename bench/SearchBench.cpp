@@ -100,9 +100,11 @@ std::size_t CountUpperCasingEachRecord(const SearchStore& store, const std::stri
     std::size_t count = 0;
     for (std::size_t p = 0; p < store.Size(); ++p) {
         std::string upper(store.Record(p));
-        for (char& c : upper)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
+        // Written as a select, not a branch per byte, so that the compiler turns the loop into vector steps.
+        for (char& c : upper) {
+            const auto u = static_cast<unsigned char>(c);
+            c = static_cast<char>(u - (static_cast<unsigned char>(u - 'a') < 26 ? 'a' - 'A' : 0));
+        }
         if (upper.find(upperText) != std::string::npos)
             ++count;
     }
@@ -150,24 +152,29 @@ std::size_t MemchrPass(const std::string& bytes) {
     return std::memchr(bytes.data(), '\x01', bytes.size()) ? 1 : 0;
 }
 
-// Every iteration runs the four in turn on the same records, so all of them see the same machine load; the
-// iteration time is the store's search.
+// Every iteration runs the four in turn on the same records, so all of them see the same machine load, each
+// iteration starting one further along the four so that none always runs first; the iteration time is the
+// store's search.
 void SearchSideBySide(benchmark::State& state, const char* text) {
     LargestCollection& largest = LargestCollection::Instance();
     const SearchStore& store = largest.Session.Store();
     const std::string upperText = SearchUpperCase(text);
     Samples store_, eachRecord, grep, memchrFloor;
     std::size_t found = 0;
+    std::size_t round = 0;
     for (auto _ : state) {
         SearchResults results;
-        const double storeTime = Timed([&] { store.MatchRecords(upperText, 0, results); });
-        store_.Add(storeTime);
+        double storeTime = 0;
         std::size_t counted = 0;
-        eachRecord.Add(Timed([&] { counted = CountUpperCasingEachRecord(store, upperText); }));
         std::size_t grepCount = 0;
-        grep.Add(Timed([&] { grepCount = CountWithGrep(upperText, largest.RecordsFile); }));
         std::size_t floorResult = 0;
-        memchrFloor.Add(Timed([&] { floorResult = MemchrPass(largest.Joined); }));
+        RunRotated(
+            round++,
+            {[&] { storeTime = Timed([&] { store.MatchRecords(upperText, 0, results); }); },
+             [&] { eachRecord.Add(Timed([&] { counted = CountUpperCasingEachRecord(store, upperText); })); },
+             [&] { grep.Add(Timed([&] { grepCount = CountWithGrep(upperText, largest.RecordsFile); })); },
+             [&] { memchrFloor.Add(Timed([&] { floorResult = MemchrPass(largest.Joined); })); }});
+        store_.Add(storeTime);
         benchmark::DoNotOptimize(floorResult);
         if (counted != results.size() || grepCount != results.size()) {
             state.SkipWithError("the ways of searching disagree");

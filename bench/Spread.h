@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,14 @@ template <typename Work> double Timed(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs the ways of one round in turn, starting one further along at every round, so that none always runs
+// first (with a cold cache, or right after another's allocations).
+inline void RunRotated(std::size_t round, std::initializer_list<std::function<void()>> ways) {
+    const std::size_t count = ways.size();
+    for (std::size_t i = 0; i < count; ++i)
+        (ways.begin() + (round + i) % count)->operator()();
 }
 
 // Counters <name>_min_us, <name>_med_us and <name>_max_us.
