@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtovan-cli search as a whole process on the largest demo collection, which builds its store from the
 // library on every run, side by side with grep -c -F -i on the same records written one a line, and with the
 // program's own start (--version) to show what of its time is only starting. The three run in turn in each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a book on the demo install, from selecting its tree node to the browser's finished load, against
 // the engine's floor: a plain view of the same size loading the same finished document from a static file.
 // Both start from the same page: the collection's page (a static file for the floor), or the book before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start of a benchmark on the reader's windows, before its QApplication exists: the reader's heap tuning
 // and web engine, and the offscreen platform unless the caller chose one.

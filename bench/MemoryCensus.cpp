@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the memory of a group of processes: every physical page mapped by any of them counted once (from
 // /proc/PID/pagemap, which shows page frame numbers to root only), and the sum of their proportional set
 // sizes (PSS) beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing book pages as one display builds them: the largest book of the demo install, a synthetic book of
 // about 500 records of several KB each, five times larger than any sample book, and an Abu Dawud book of
 // 100,000 records against a named index of 20,000 lines, beside a floor that only concatenates the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a 10 MB plug-in database and loading its book pages, as the reader does for every display.
 
 #include "data/PageLoader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search on the largest demo collection: building its store with the caption updates, whole-collection
 // searches side by side with the per-comparison upper-casing the search stands for, grep as a whole process
 // and a plain memchr pass over the same bytes (the memory floor), listing every result line, and composing a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find Now to the last listed line, through the real search dialog on the offscreen screen, on the largest
 // demo collection, for the three letters found in the most of its records (no text of three letters or more
 // is in every record). Beside it, interleaved, the toolkit's floor: a plain list view of the same size given

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole reader's memory on the demo install: starts the real reader under a private X server, shows the
 # largest book of the demo install, then 40 books of its collection in a row, and after each stage reports the
 # main process and every engine process together: each physical page counted once, and the PSS sum beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes given to the strict hive parser are refused with a line number or parsed; a parsed
 // hive takes a value and gives back a hive that parses, holds the value, and differs from the old one in one
 // line only. Any bytes stored as a value read back the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes given to the PE reader must give "not a PE file" or "not found" or resource
 // bytes taken from inside the input - never a crash or a read outside it - also when the file shrinks between
 // lookups, as a database copied over in place does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzz target's seed corpus: small valid resource-only DLLs made by our writer.
 
 #include "platform/AtomicFile.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, after the resource library is in place: records the install folder and the library's
 # checksum in the machine-wide settings, as mirtovan-install does, so that the installed reader starts at once
 # for every user (a user's own record still wins). Honours DESTDIR and an install-time --prefix.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws every picture of the program and of the resource library with ImageMagick (and rsvg-convert for the
 # emblem, which is drawn as SVG). The outputs are committed, so the build itself never needs them; run this
 # script again (from any folder) after changing a drawing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the PE reader with libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer).
 # Usage: scripts/fuzz-pe.sh [seconds]   (default 600). Builds into build-fuzz/ and keeps the corpus there.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the reader and the demo install, registers the demo, and starts the reader on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartupSequence.h"
 #include "data/ProductInfo.h"
 #include "platform/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Book, chapter and section titles of the collections' units, whole or cut to a width.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every per-collection constant of the seven collections, in one table keyed by CollectionId.
 // No other file spells a per-collection constant again: look it up here.

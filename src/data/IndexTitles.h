@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chapter and section titles looked up in a collection's index page (loaded by LoadIndexPage).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading a plug-in database's page resources into line lists. Each loader empties its list first; with no
 // database open (handle 0) or no page of that kind in the collection it returns false without a message;

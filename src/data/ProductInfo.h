@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The product's fixed names: the registry key the installer writes, the resource library's file name, the
 // title, the version and the maker's web address. Every other file takes them from here.

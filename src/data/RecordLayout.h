@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hadith records: one line of a book page, fields separated by "|", the last field taking the rest of the
 // line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small single-byte text routines shared by the whole program. Text is Windows-1252 bytes in std::string.
 

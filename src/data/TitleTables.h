@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed unit titles of the collections. Entry k, counting from 0, is the title of unit k + 1 and begins
 // with its number: "1. Revelation".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's single-byte text is Windows-1252; the desktop (mail composer, text editors) reads UTF-8.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command lines of the reader and the tools, read with QCommandLineParser in one way: --help and
 // --version print to standard output and end the program with 0 before it opens a window or touches a file;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running the desktop's helper programs (mail composer, file opener): found on PATH at run time and started
 // with an argument list, never through a shell.

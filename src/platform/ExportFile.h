@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export file: always "Untitled.txt", in a folder of the user's own. The shared /tmp would let another
 // user plant the name as a link to one of this user's files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handing a mail to the desktop's mail composer, which shows it for the user to address and send.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the program shows a modal message box or asks a Yes/No question. The shell installs Qt
 // implementations at start; tests install a recorder, so nothing ever blocks on a modal box.

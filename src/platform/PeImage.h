@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only view of a PE file (PE32 or PE32+): its headers, its section table and its resource directory,
 // read from the file through positioned reads as far as each lookup needs. Every offset, size and count taken

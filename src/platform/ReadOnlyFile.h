@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A regular file opened for positioned reads. Another process may shorten, extend or rewrite the file at any
 // moment (Linux does not lock it while we read): a read that finds fewer bytes than asked for fails, it never

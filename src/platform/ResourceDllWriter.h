@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes resource-only DLLs: a PE file with one .rsrc section, no code and no imports, laid out as the
 // Windows resource compiler and linker lay it out, so the files load on Windows too.

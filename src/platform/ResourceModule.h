@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Resource-only libraries opened as modules. The file stays open; its headers are read when it is loaded, its
 // resource directory and resources when they are asked for, with positioned reads: a file that another

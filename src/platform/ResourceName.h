@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How resource names are spelled and compared, shared by the PE reader and the writer.
 // Names in a PE file are UTF-16; ours are single-byte text, taken as Latin-1 code points.

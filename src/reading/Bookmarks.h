@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A collection's bookmarks: up to twenty hadith keys ("003 : 077") kept as the text values Bookmark1 to
 // Bookmark20 under the collection's bookmark sub-key. The list, its captions and the values to store, as pure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the multi-purpose dialog shows and accepts in each of its modes, as data and pure functions the
 // dialog reads: captions, prompts, visible controls, maximum lengths, the About box's labels and the two key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export of a book as a plain-text file: one block per hadith record and the whole file around them.
 

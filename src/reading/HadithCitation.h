@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hadith quoted with its reference, for pasting into the reader's own notes: the reference line and the
 // text as plain text, and the same as HTML keeping the record's own markup. Text is Windows-1252 bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sending a hadith's mail text (subject, "|", reference line, "|", the record's text) as a mail.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hadith keys and references as the multi-purpose dialog reads them, the lookup of a key in the open plug-in
 // database and the three-part mail text of a record. Text is Windows-1252 bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The navigation tree's content, free of widgets: the home node, the collection node and one node per book,
 // in the tree's full order, with their captions, tags and pictures.

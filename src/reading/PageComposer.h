@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Composition of the pages the reader shows: the plain page head and tail, a book page's header band and
 // one HTML block per hadith record with the marker highlight. Text is Windows-1252 bytes.

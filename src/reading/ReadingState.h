@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the reader is reading: the install, the installed plug-in databases, the open one, its index page, its
 // bookmarks and the marker. The main window owns one; the commands are handed it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file path as it stands in a res:// address. The path's bytes (UTF-8 on this system) are percent-encoded,
 // all but the unreserved characters and "/", so that a folder named with "#", "?", "%", a blank or a letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/ResProvider.h"
 
 #include "data/CollectionCatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a res:// address names, as bytes and a content type, without any browser:
 //   res://<library file path>/<resource name>  an RT_HTML resource of one of the install's own libraries;

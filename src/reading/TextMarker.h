@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text marker's rules: what the marker dialog accepts, how the marker is stored, when the shown book is
 // drawn again, and the words Extras refuses because they would match its pages' own font markup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The magnifications the reader offers for its pages, in percent, from 50 to 300.
 

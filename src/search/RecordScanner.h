@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding the records that contain a pattern, in one pass over a buffer of records at close to memory speed:
 // 32 (or 16) starting places are tested at once for the pattern's three rarest bytes at their distances, only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages built from search results: the view of one result and the report of all of them, each with the
 // search text marked in bold red. P is the application path that the resource library's res:// addresses

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the search says about one matched record: its line in the results list, where Goto takes it and the
 // mail that Email sends. Records are given as stored; an id outside 1..7 gives empty texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the search dialog that building the store, a search and a reset drive. The dialog
 // implements them with its widgets; ProcessPendingEvents is where its event loop runs handlers of its own

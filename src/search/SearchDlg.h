@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search dialog: the search box with its history, the choice of one book, Find Now, Reset and Cancel,
 // the results list, and View, Report, Goto and Email of a result. One instance lives for the whole run; the

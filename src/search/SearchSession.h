@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search dialog's own state and work, free of widgets: the store of the open collection, the results of
 // the last search, the stop request and the goto and mail requests, with the build, the search and its

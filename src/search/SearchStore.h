@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search's copy of every record of the open collection, kept once in its original form and once
 // upper-cased, so that every search is one pass over memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CRC-32 of ISO-HDLC (the one of zlib and PNG): reflected polynomial EDB88320, initial value all ones,
 // final complement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up check of an installation: the install folder recorded as "Path" must hold the resource
 // library, and the library's CRC-32 must equal field 2 of the unscrambled "ResourceID", compared exactly as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decodes JPEG pictures with libjpeg into QImage. The splash screen's pictures go through this class, so
 // the program does its own JPEG decoding and needs no image-format plug-in for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash screen: a borderless black window with the two pictures, the version and copyright lines
 // and the colour wave, shown for at least the minimum time while the application's windows are created.

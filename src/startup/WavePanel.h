@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A thin strip with a colour wave running along it, left to right, from aqua to black: the splash
 // screen's sign of life while the windows are created.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command lines of the four programs, run for real: --help and --version print and end with 0, mistakes
 // end with one line and 2, and none of them writes a file or needs a display.
 

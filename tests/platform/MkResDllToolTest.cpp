@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real mirtovan-mkresdll executable on files in a temporary directory.
 
 #include "platform/PeImage.h"

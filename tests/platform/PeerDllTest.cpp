@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cross-checks with real peers: our reader on DLLs that the mingw resource compiler and linker make, and
 // Python's pefile on DLLs that our writer makes. A peer that is not installed skips its test.
 

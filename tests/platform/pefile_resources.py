@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists a PE file's resources as pefile reads them: the format, then one line per resource,
 "type name hex-bytes", where name is the upper-case name or "#" and the numeric id."""
 import sys

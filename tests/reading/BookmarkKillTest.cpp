@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process that adds bookmarks in a loop, killed with SIGKILL at random moments, many times: after each
 // kill the settings file reads back whole and holds every bookmark the process reported as saved (and at
 // most the one it was saving when it was killed). A killed save may leave its temporary file; the next save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adds bookmarks to the Extras collection's settings in a loop, as the add command stores them, and says
 // on standard output what it has stored: "saved KEY" after each add, "cleared" after a rewrite that empties a
 // full list. Keys are numbered from the first argument up. The registry folder is MIRTOVAN_REGISTRY_DIR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own pictures, compiled in as ":/app/<file name>".
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demo install that the build assembles (<build>/demo/install), opened the way the reader opens it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo install passes the start-up check with the values that mirtovan-install recorded for it.
 
 #include "DemoInstall.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo install's pages in the real web engine: static pages opened by res:// address, and composed book
 // and information pages of every collection, load their style sheet and every picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtovan-gensamples as a user runs it.
 
 #include "data/CollectionCatalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document in the demo install: the file the reader opens from its install folder, readable offline
 // and naming every command's key.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `cmake --install` of this build as a packager runs it, into a temporary DESTDIR: the files, their checks by
 // the desktop's own validators, and the installed reader starting on what the installation recorded, without
 // mirtovan-install.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource library of the demo install: its resources, and every address inside its pages.
 
 #include "DemoInstall.h"

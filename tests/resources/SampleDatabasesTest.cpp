@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample plug-in databases of the demo install, read as the reader reads them.
 
 #include "DemoInstall.h"

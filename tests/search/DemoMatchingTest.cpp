@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's matching against the rule it stands for, each record upper-cased afresh and searched on its
 // own, on every record of the demo collections; and the record counts against grep as a peer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search dialog on the demo install's plug-in databases, shown on the offscreen screen, with the real
 // information view; its modal showings and message boxes are answered through their seams.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on the demo install under a private X server with no session bus, lets it close
 # itself once shown, and checks that no process started from it is left while the X server still runs: none in
 # the program's own session and none whose environment holds this run's mark. (A session bus that the D-Bus

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on the demo install under a private X server, shows a book, saves a screenshot of
 # the screen and checks that the program ended cleanly and the picture shows something. With QT_SCALE_FACTOR
 # set (a whole number), the screen and the window are that many times larger.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real mirtovan-install, killed with SIGKILL at random moments while it records one of two install
 // folders in turn: every hive it leaves behind parses and holds the old pair of values or the new one, never
 // a new Path with an old ResourceID. A killed save may leave its temporary file; the next save removes it.

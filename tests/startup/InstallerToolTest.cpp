@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real mirtovan-install and reads what it recorded the way start-up does.
 
 #include "data/ProductInfo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/JpegImage.h"
 #include "startup/SplashScreenDlg.h"
 #include "startup/WavePanel.h"

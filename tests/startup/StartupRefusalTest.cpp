@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, run as a child process on installs built in code: each failed check shows its warning and
 // the program ends with exit code 1 before any window exists. Message boxes are written to a file through the
 // program's test seam and answered OK at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen reader's view of a window: every control that takes the focus or can be pressed must have an
 // accessible name, or the screen reader announces it as a bare "button". Call on a shown window (hidden

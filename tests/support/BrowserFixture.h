@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An install folder with a small resource library built in code, and a browser shown on the offscreen screen.
 

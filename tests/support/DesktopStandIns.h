@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A folder that is the whole PATH, holding stand-ins for the desktop's programs (xdg-email, xdg-open): each
 // writes its arguments, NUL-separated, to ArgumentsFile and exits with EXIT_CODE.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the GUI test programs: a real QApplication (offscreen unless the caller chose a platform), and,
 // for tests on the web engine (MIRTOVAN_TEST_WEB_ENGINE), the engine prepared before it exists, as the
 // program does.

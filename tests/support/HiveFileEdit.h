@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rewrites one value line of a hive file as raw INI text, to plant values that the registry layer itself
 // never writes (a value that is not text, for example). The line is found by the value's name at its key's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What killed saves leave in a settings folder: every file there but the hives and their locks.
 

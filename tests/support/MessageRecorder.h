@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records message boxes and Yes/No questions in place of showing them, for as long as it lives; questions
 // get the answer set with AnswerQuestions (No until then).

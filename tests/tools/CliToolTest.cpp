@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtovan-cli run as a whole program: on the demo install that the build records in its own settings folder,
 // and on small installs written here. What it prints is compared with what the core's own routines give for
 // the same records.

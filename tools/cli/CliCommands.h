@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of mirtovan-cli over the reader's core, on the install the reader uses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names a command line gives a collection: its plain name or a short alias, in any case.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtovan-cli: the installed collections from a terminal or a script, over the reader's own core: lists,
 // a hadith as plain text, searches with the search dialog's lines and the export file of a book.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One generated sample collection: the text of every page resource of its plug-in database.
 

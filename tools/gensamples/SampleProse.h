@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // English-like sample prose for the generated collections: sentences from a small grammar whose word
 // slots draw from vocabularies with Zipf-like frequencies, so that a search for a common word such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generator's own pseudo-random numbers (SplitMix64): the same seed gives the same numbers on every
 // platform and library, which the standard distributions do not promise.

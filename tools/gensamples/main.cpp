@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtovan-gensamples OUTDIR: writes the sample plug-in databases of the seven collections, one folder per
 // collection (OUTDIR/Bukhari32, ...), one file per page resource, named exactly as the resource. Pack a
 // folder with mirtovan-mkresdll to make the plug-in database. The output is the same, byte for byte, on every

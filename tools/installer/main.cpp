@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtovan-install: records an install folder in the registry, as the program's start-up expects it: "Path"
 // (the folder) and the scrambled "ResourceID" (product|CRC-32 of the resource library|version) under the
 // product key of the HKEY_LOCAL_MACHINE hive. With --destdir it records a staged install, as packaging makes

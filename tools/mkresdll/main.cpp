@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mirtovan-mkresdll: packs files into a resource-only DLL of RT_HTML resources.
 
 #include "data/ProductInfo.h"

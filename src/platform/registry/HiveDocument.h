@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hive file held as its bytes and parsed strictly. Only the INI dialect that the hives have always been
 // written in is accepted (see HiveText.h); anything else - a line without "=", control or NUL bytes, UTF-16

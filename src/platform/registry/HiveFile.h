@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file side of a hive: reading it without ever blocking, finding the file a write replaces, locking it
 // against other writers, and replacing it whole. A hive (or its lock file) must be a regular file of at most

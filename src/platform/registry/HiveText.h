@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spelling of names and values in a hive file, byte for byte as the INI files that earlier versions wrote
 // through QSettings: names escape every byte outside [A-Za-z0-9_.-] as %XX and write "/" as "\"; values are

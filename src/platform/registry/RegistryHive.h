@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The registry as files: one INI hive per root key (HKEY_LOCAL_MACHINE.ini, HKEY_CURRENT_USER.ini, ...), in
 // the INI dialect that earlier versions wrote through QSettings (see HiveDocument.h). Every write parses the

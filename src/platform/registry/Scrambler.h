@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's byte-wise stream scrambler for installation values. A 16-bit key register starts at the seed;
 // each scrambled byte is the plain byte XOR the register's high byte, and the register then advances with the

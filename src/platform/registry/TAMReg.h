@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings component: reads and writes text values under the product's registry key or a sub-key of it.
 // Callers bracket each group of reads or writes with SetActive(true) and SetActive(false).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings of the web engine and of Qt's drawing that must be made before the QApplication exists.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/browser/BrowserWait.h"
 
 #include "ui/browser/WebBrowser.h"

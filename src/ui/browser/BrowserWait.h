@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waiting on a browser's asynchronous answers with the event loop running, bounded by a timeout.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host's answers to the questions a browser document asks its host. The one answer that differs from the
 // engine's default: a right click shows no context menu. Everything else (keyboard shortcuts included) stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information view: a modal dialog showing the open collection's information page in a browser of its
 // own, with Print and Close buttons. One instance lives for the whole run; each opening writes the page

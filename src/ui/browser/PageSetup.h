@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's page-setup values "header" and "footer" under HKEY_CURRENT_USER, which printing blanks and
 // restores.

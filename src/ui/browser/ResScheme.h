@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The res:// scheme of the reader's browsers and the one browser profile they share: res:// addresses are
 // answered from the install's own resource libraries and from the store of composed documents; nothing else

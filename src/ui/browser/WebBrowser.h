@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reader's embedded browser: shows res:// pages and composed documents of the program, runs the program's
 // own small scripts in the application's script world, and loads nothing from elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bookmarks: up to twenty hadith keys per collection, kept in the settings under the collection's sub-key,
 // listed in the Bookmarks menu, added and deleted through the multi-purpose dialog, followed with ShowHadith.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/CollectionCommands.h"
 
 #include "reading/CommonDlgMode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Select Plug-In Database (tool button, F11): switches the reader to another installed collection.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The multi-purpose input dialog: one small modal dialog that asks every short question of the commands
 // (which collection, which hadith, which bookmark, which marker) and is also the About box. The mode decides

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Export to Text Editor (Ctrl+E): the shown book as a plain-text file, opened with the desktop's editor.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Goto Hadith (tool button, F9), and ShowHadith: select a book, wait for its page, find a text in it and
 // select it, as bookmarks and the search's results also go to a hadith.

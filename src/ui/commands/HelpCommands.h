@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Help (tool button, F1), the maker's web page, About and Exit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection's information page in the information view (tool button and View > Hadith Information).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Email Hadith (F8): one hadith, chosen by its number, handed to the desktop's mail composer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text Marker (F10): the word or phrase highlighted in bold red in every book shown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the commands need of the main window, and nothing more: the tree's selection, the browser that shows
 // the page, redisplaying it, showing a newly opened collection, a parent for dialogs, and closing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Find (tool button, F3): the search dialog, prepared for the open collection and shown modally; the goto or
 // the mail it asked for is carried out once it has closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zoom In, Zoom Out and Actual Size (Ctrl+Plus, Ctrl+Minus, Ctrl+0): the magnification of the reading page
 // and the information view, from 50 % to 300 %, remembered in the user's settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The navigation tree: the home node, the collection node and one node per book, each carrying its
 // TreeNodeTag. Positions count the nodes in full order (home 0, collection 1, book k at k + 1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: builds the tool bar, the navigation tree, the browser and the menu bar, shows the page of
 // the selected node, and wires one QAction per command to the command classes, which work on the reading

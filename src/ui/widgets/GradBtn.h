@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button painted with a vertical gradient from silver to white, its caption in bold black Tahoma 8 pt.
 // Reachable with the Tab key; with the focus, it clicks itself on Enter whatever the dialog's default button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's painted menus: every item of the menu bar and of its drop-down menus is painted in the
 // program's own colours, with a picture column, a rounded check box, a separator line, Tahoma captions and

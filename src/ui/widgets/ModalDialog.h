@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the program shows a dialog modally. Tests install an answering function, so no test ever blocks
 // on a modal dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 7-pixel bar between the tree and the browser. Dragging it asks its owner whether the tree's new width
 // is acceptable; a refused move leaves the width as it was.

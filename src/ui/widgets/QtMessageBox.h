@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window-system side of the message-box seam: a modal QMessageBox with the right icon and an OK button,
 // and for questions the confirmation icon with Yes and No.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A flat tool button with a picture, skinned through a style sheet: raised and lit under the mouse, pressed
 // in when down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hive file dialect against QSettings, which wrote every hive before: what it wrote reads back the same,
 // and an edit gives the very bytes it would have written, while lines it never wrote (comments, CR LF, odd
 // spacing) stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helper: writes COUNT values named PREFIX1..PREFIXCOUNT under "\Software\Test\" in the
 // HKEY_LOCAL_MACHINE hive of FOLDER, one write at a time, so that two of it can race on one hive.
 

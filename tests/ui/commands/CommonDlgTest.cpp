@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multi-purpose dialog driven by real key events and clicks, looking references up in a plug-in database
 // built in code.
 

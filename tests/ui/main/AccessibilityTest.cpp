@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen reader's view of the program's windows on the demo install, and the keyboard's way out of the
 // information view.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands driven end to end through the real main window, with the multi-purpose dialog answered through
 // the modal-dialog seam and the desktop's programs replaced by stand-ins.
 

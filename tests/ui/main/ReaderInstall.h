@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window on an install folder built in code: the resource library and the chosen plug-in databases,
 // registered in a registry folder of its own, with the real browser engine. Message boxes are recorded.

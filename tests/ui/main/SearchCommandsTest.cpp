@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find through the real main window: the search dialog prepared for the open collection and shown through
 // the modal-dialog seam, where the test works it as a user would; goto and mail carried out after it closed.
 
