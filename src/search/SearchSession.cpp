@@ -10,24 +10,6 @@
 #include <utility>
 
 namespace mirtovan {
-namespace {
-
-// Extras records hide words in a tiny gray font that the search must not see as markup.
-std::string StoreRecordOf(CollectionId collection, std::string line) {
-    if (collection != Extras)
-        return line;
-    return ReplaceAllNoCase(ReplaceAllNoCase(line, GrayFontStart, ""), FontEnd, "");
-}
-
-int BookNumberOf(CollectionId collection, std::string_view record) {
-    int book = NoBookNumber;
-    if (!TryParseInt(Trim(ExtractField(record, '|', FindCollection(collection)->KeyUnitField)), book))
-        return NoBookNumber;
-    return book;
-}
-
-} // namespace
-
 std::string SearchBuildCaption(int pagesLoaded, int pageCount) {
     const int percent = pageCount > 0 ? 100 * pagesLoaded / pageCount : 0;
     return "Search Building - Completed : " + std::to_string(percent) + "%";
@@ -59,8 +41,8 @@ void SearchSession::BuildSearchStore(SearchControls& controls) {
             return;
         }
         for (std::string& line : lines) {
-            std::string record = StoreRecordOf(collection, std::move(line));
-            StoreRecords.Append(record, BookNumberOf(collection, record));
+            std::string record = SearchRecordOf(collection, std::move(line));
+            StoreRecords.Append(record, SearchBookNumberOf(collection, record));
             controls.ProcessPendingEvents();
             if (generation != StoreGeneration)
                 return; // reset from inside: the store is no longer this build's

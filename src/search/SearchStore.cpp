@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchStore.h"
 
+#include "data/PlainText.h"
+#include "data/TextRoutines.h"
+
 namespace mirtovan {
 
 char SearchUpperChar(char c) {
@@ -14,6 +17,42 @@ std::string SearchUpperCase(std::string_view text) {
     return upper;
 }
 
+std::string SearchRecordOf(CollectionId collection, std::string line) {
+    if (collection != Extras)
+        return line;
+    return ReplaceAllNoCase(ReplaceAllNoCase(line, GrayFontStart, ""), FontEnd, "");
+}
+
+int SearchBookNumberOf(CollectionId collection, std::string_view record) {
+    int book = NoBookNumber;
+    if (!TryParseInt(Trim(ExtractField(record, '|', FindCollection(collection)->KeyUnitField)), book))
+        return NoBookNumber;
+    return book;
+}
+
+ByteCounts TotalCounts(const PartByteCounts& parts) {
+    ByteCounts counts{};
+    for (const ByteCounts& part : parts)
+        for (std::size_t b = 0; b < counts.size(); ++b)
+            counts[b] += part[b];
+    return counts;
+}
+
+void UpperCaseCounting(std::string_view record, char* upper, PartByteCounts& counts) {
+    for (std::size_t i = 0; i < record.size(); ++i)
+        upper[i] = SearchUpperChar(record[i]);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(upper);
+    std::size_t i = 0;
+    for (; i + 4 <= record.size(); i += 4) {
+        ++counts[0][bytes[i]];
+        ++counts[1][bytes[i + 1]];
+        ++counts[2][bytes[i + 2]];
+        ++counts[3][bytes[i + 3]];
+    }
+    for (; i < record.size(); ++i)
+        ++counts[0][bytes[i]];
+}
+
 void SearchStore::Append(std::string_view record, int book) {
     const std::size_t position = Size();
     Text.append(record);
@@ -21,19 +60,7 @@ void SearchStore::Append(std::string_view record, int book) {
     const std::size_t start = UpperText.size();
     UpperText.resize(Text.size());
     char* upper = UpperText.data() + start;
-    for (std::size_t i = 0; i < record.size(); ++i)
-        upper[i] = SearchUpperChar(record[i]);
-    // Four tables in turn, so that a run of one byte value does not wait on its own count's last increment.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(upper);
-    std::size_t i = 0;
-    for (; i + 4 <= record.size(); i += 4) {
-        ++PartCounts[0][bytes[i]];
-        ++PartCounts[1][bytes[i + 1]];
-        ++PartCounts[2][bytes[i + 2]];
-        ++PartCounts[3][bytes[i + 3]];
-    }
-    for (; i < record.size(); ++i)
-        ++PartCounts[0][bytes[i]];
+    UpperCaseCounting(record, upper, PartCounts);
     upper[record.size()] = '\n';
     Offsets.push_back(Text.size());
     if (!Runs.empty() && Runs.back().Book == book)
@@ -58,11 +85,7 @@ std::string_view SearchStore::Record(std::size_t position) const {
 void SearchStore::MatchRecords(std::string_view upperText, int book, SearchResults& results) const {
     if (Empty() || upperText.empty())
         return;
-    ByteCounts counts{};
-    for (const ByteCounts& part : PartCounts)
-        for (std::size_t b = 0; b < counts.size(); ++b)
-            counts[b] += part[b];
-    const RecordScanner scanner(upperText, counts);
+    const RecordScanner scanner(upperText, TotalCounts(PartCounts));
     if (book <= 0) {
         scanner.FindRecords(UpperText, Offsets, 0, Size(), results);
         return;

@@ -3,6 +3,7 @@
 // The search's copy of every record of the open collection, kept once in its original form and once
 // upper-cased, so that every search is one pass over memory.
 
+#include "data/CollectionCatalogue.h"
 #include "search/RecordScanner.h"
 
 #include <array>
@@ -22,6 +23,20 @@ std::string SearchUpperCase(std::string_view text);
 
 // A book field that is not a decimal whole number (it never equals a chosen book).
 inline constexpr int NoBookNumber = 0;
+
+// The record as the search sees it: Extras records without their tiny gray font.
+std::string SearchRecordOf(CollectionId collection, std::string line);
+
+// The record's book number (its book field), NoBookNumber when that is not a decimal whole number.
+int SearchBookNumberOf(CollectionId collection, std::string_view record);
+
+// How often each byte value occurs, counted in four parts (added up by TotalCounts), so that a run of one
+// byte value does not wait on its own count's last increment.
+using PartByteCounts = std::array<ByteCounts, 4>;
+ByteCounts TotalCounts(const PartByteCounts& parts);
+
+// Writes record upper-cased by SearchUpperCase to upper (room for record.size() bytes) and counts its bytes.
+void UpperCaseCounting(std::string_view record, char* upper, PartByteCounts& counts);
 
 class SearchStore {
 public:
@@ -53,8 +68,8 @@ private:
     std::string UpperText;
     std::vector<std::size_t> Offsets{0};
     std::vector<BookRun> Runs;
-    // How often each byte occurs in UpperText, counted in four parts that MatchRecords adds up.
-    std::array<ByteCounts, 4> PartCounts{};
+    // How often each byte occurs in UpperText.
+    PartByteCounts PartCounts{};
 };
 
 } // namespace mirtovan

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The store's matching against the rule it stands for, each record upper-cased afresh and searched on its
-// own, on every record of the demo collections; and the record counts against grep as a peer.
+// The store's matching and the page-by-page search against the rule they stand for, each record upper-cased
+// afresh and searched on its own, on every record of the demo collections; and the record counts against grep
+// as a peer.
 
+#include "search/PageByPageSearch.h"
 #include "search/SearchSession.h"
 
 #include "support/RunCommand.h"
@@ -41,7 +43,7 @@ int BookOf(CollectionId collection, const std::string& record) {
 
 } // namespace
 
-TEST(DemoMatching, FastMatchingEqualsPerRecordUpperCasingOnEveryDemoRecord) {
+TEST(DemoMatching, StoreAndPageByPageSearchesEqualPerRecordUpperCasingOnEveryDemoRecord) {
     const std::vector<std::string> texts = {
         "THE",  "PRAYER",   "BREAD AND",  "HARUN BIN", "077",        "|0", "1|",
         "<P>",  "<B>",      "</LI></UL>", ". ",        "TH",         "Q",  "|",
@@ -92,6 +94,17 @@ TEST(DemoMatching, FastMatchingEqualsPerRecordUpperCasingOnEveryDemoRecord) {
                 SearchResults found;
                 store.MatchRecords(text, book, found);
                 ASSERT_EQ(found, expected) << info.PlainName << ": " << text << " in book " << book;
+
+                std::vector<std::string_view> expectedRecords;
+                for (const std::size_t p : expected)
+                    expectedRecords.push_back(store.Record(p));
+                std::vector<std::string> pageByPage;
+                ASSERT_TRUE(
+                    SearchPageByPage(module.Handle(), collection, text, book,
+                                     [&](std::string_view record) { pageByPage.emplace_back(record); }));
+                ASSERT_EQ(std::vector<std::string_view>(pageByPage.begin(), pageByPage.end()),
+                          expectedRecords)
+                    << info.PlainName << ": " << text << " in book " << book << ", page by page";
             }
             if (!haveGrep || std::find(grepTexts.begin(), grepTexts.end(), text) == grepTexts.end())
                 continue;

@@ -14,6 +14,7 @@
 #include "reading/ExportText.h"
 #include "reading/HadithMail.h"
 #include "reading/HadithReference.h"
+#include "search/PageByPageSearch.h"
 #include "search/ResultTexts.h"
 #include "search/SearchSession.h"
 
@@ -93,18 +94,6 @@ std::string TodayText() {
     localtime_r(&now, &local);
     return ExportDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, LocaleDateSeparator());
 }
-
-// The search dialog's controls as the command line has them: only the result lines are wanted.
-class ListingControls : public SilentSearchControls {
-public:
-    explicit ListingControls(std::function<void(const std::string&)> appendLine)
-        : AppendLine(std::move(appendLine)) {}
-
-    void AppendResultLine(const std::string& line) override { AppendLine(line); }
-
-private:
-    std::function<void(const std::string&)> AppendLine;
-};
 
 } // namespace
 
@@ -279,25 +268,22 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
     const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
     OpenInstalled(collection);
 
-    SearchSession session;
-    std::size_t listed = 0;
-    ListingControls controls([&](const std::string& line) {
-        if (Arguments.Json) {
-            const std::string_view record = session.Store().Record(session.Results()[listed]);
-            PrintJson(JsonObject()
-                          .Add("line", DesktopText(line))
-                          .Add("key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))));
-        } else {
-            PrintLine(line);
-        }
-        ++listed;
-    });
-    session.SetSearchSource(State.ApplicationPath, State.Library(), collection);
-    session.BuildSearchStore(controls);
-    if (CoreMessages > 0)
+    // The results are printed once every page has been read, so that a page that cannot be read ends the
+    // search with its message alone, as a search of the whole store does.
+    std::vector<std::string> records;
+    const bool read = SearchPageByPage(State.Library(), collection, SearchUpperCase(text), book,
+                                       [&records](std::string_view record) { records.emplace_back(record); });
+    if (!read || CoreMessages > 0)
         return ExitUsageOrInstall; // a page could not be read: the loader has said which
-    session.RunSearch(text, book, controls);
-    const std::size_t found = session.Results().size();
+    for (const std::string& record : records) {
+        if (Arguments.Json)
+            PrintJson(JsonObject()
+                          .Add("line", DesktopText(ResultLine(collection, record)))
+                          .Add("key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))));
+        else
+            PrintLine(ResultLine(collection, record));
+    }
+    const std::size_t found = records.size();
     if (!Arguments.Json)
         PrintLine(ResultsLabelText(found));
     if (found == 0)
