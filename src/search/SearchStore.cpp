@@ -38,19 +38,22 @@ ByteCounts TotalCounts(const PartByteCounts& parts) {
     return counts;
 }
 
-void UpperCaseCounting(std::string_view record, char* upper, PartByteCounts& counts) {
+void UpperCaseInto(std::string_view record, char* upper) {
     for (std::size_t i = 0; i < record.size(); ++i)
         upper[i] = SearchUpperChar(record[i]);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(upper);
+}
+
+void CountBytes(const char* bytes, std::size_t size, PartByteCounts& counts) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes);
     std::size_t i = 0;
-    for (; i + 4 <= record.size(); i += 4) {
-        ++counts[0][bytes[i]];
-        ++counts[1][bytes[i + 1]];
-        ++counts[2][bytes[i + 2]];
-        ++counts[3][bytes[i + 3]];
+    for (; i + 4 <= size; i += 4) {
+        ++counts[0][data[i]];
+        ++counts[1][data[i + 1]];
+        ++counts[2][data[i + 2]];
+        ++counts[3][data[i + 3]];
     }
-    for (; i < record.size(); ++i)
-        ++counts[0][bytes[i]];
+    for (; i < size; ++i)
+        ++counts[0][data[i]];
 }
 
 void SearchStore::Append(std::string_view record, int book) {
@@ -60,7 +63,8 @@ void SearchStore::Append(std::string_view record, int book) {
     const std::size_t start = UpperText.size();
     UpperText.resize(Text.size());
     char* upper = UpperText.data() + start;
-    UpperCaseCounting(record, upper, PartCounts);
+    UpperCaseInto(record, upper);
+    CountBytes(upper, record.size(), PartCounts);
     upper[record.size()] = '\n';
     Offsets.push_back(Text.size());
     if (!Runs.empty() && Runs.back().Book == book)

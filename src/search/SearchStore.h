@@ -35,8 +35,10 @@ int SearchBookNumberOf(CollectionId collection, std::string_view record);
 using PartByteCounts = std::array<ByteCounts, 4>;
 ByteCounts TotalCounts(const PartByteCounts& parts);
 
-// Writes record upper-cased by SearchUpperCase to upper (room for record.size() bytes) and counts its bytes.
-void UpperCaseCounting(std::string_view record, char* upper, PartByteCounts& counts);
+// Writes record upper-cased by SearchUpperCase to upper (room for record.size() bytes).
+void UpperCaseInto(std::string_view record, char* upper);
+// Adds the bytes [bytes, bytes + size) to counts.
+void CountBytes(const char* bytes, std::size_t size, PartByteCounts& counts);
 
 class SearchStore {
 public:
