@@ -5,7 +5,6 @@
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "CliError.h"
-#include "platform/MemoryTuning.h"
 
 #include <clocale>
 #include <cstdio>
@@ -40,10 +39,6 @@ int Finish(int exitCode) {
 int main(int argc, char** argv) {
     // Only the export file's date follows the user's locale.
     std::setlocale(LC_TIME, "");
-    // The search store is built afresh on every run: pages freed while it grows are reused, and the heap it
-    // grows into has huge pages (room for the largest collection's two copies).
-    KeepFreedMemoryForReuse();
-    PrepareHeapWithHugePages(24 * 1024 * 1024);
     try {
         const CliArguments arguments = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
         if (arguments.Help) {
