@@ -2,6 +2,8 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace mirtovan {
@@ -51,11 +53,35 @@ char16_t Windows1252Char(unsigned char byte) {
     return byte;
 }
 
+namespace {
+
+// The length of the run of ASCII bytes at the start of text, tested eight bytes at a time.
+std::size_t AsciiRunLength(std::string_view text) {
+    std::size_t i = 0;
+    for (std::uint64_t eight = 0; i + 8 <= text.size(); i += 8) {
+        std::memcpy(&eight, text.data() + i, 8);
+        if (eight & 0x8080808080808080u)
+            break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
 std::string Windows1252ToUtf8(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
-    for (char c : text) {
-        const char16_t code = Windows1252Char(static_cast<unsigned char>(c));
+    while (!text.empty()) {
+        // Text is mostly ASCII, which stays as it is: whole runs of it are copied at once.
+        const std::size_t ascii = AsciiRunLength(text);
+        utf8.append(text.substr(0, ascii));
+        text.remove_prefix(ascii);
+        if (text.empty())
+            break;
+        const char16_t code = Windows1252Char(static_cast<unsigned char>(text.front()));
+        text.remove_prefix(1);
         if (code < 0x80) {
             utf8 += static_cast<char>(code);
         } else if (code < 0x800) {

@@ -18,6 +18,9 @@ TEST(CodePage, Windows1252ToUtf8) {
         {"undefined bytes stay C1 controls", "\x81\x8D\x8F\x90\x9D",
          "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
         {"empty", "", ""},
+        {"letters between long ASCII runs", "The narrator said \x93prayer\x94 at night, caf\xE9s, and so on.",
+         "The narrator said \xE2\x80\x9Cprayer\xE2\x80\x9D at night, caf\xC3\xA9s, and so on."},
+        {"ASCII ending a run of eight", "12345678\xE9", "12345678\xC3\xA9"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Windows1252ToUtf8(c.text), c.utf8) << c.name;
