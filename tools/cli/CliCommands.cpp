@@ -5,7 +5,6 @@
 #include "CollectionNames.h"
 #include "InstallFolder.h"
 #include "OutputFile.h"
-#include "data/BookTitles.h"
 #include "data/IndexTitles.h"
 #include "data/PageLoader.h"
 #include "data/RecordLayout.h"
@@ -182,7 +181,7 @@ void CliCommands::OpenInstalled(CollectionId collection) {
 }
 
 int CliCommands::BookOperand(CollectionId collection, const std::string& text, std::string_view what) const {
-    const int count = FindCollection(collection)->BookCount;
+    const int count = State.Books.Count();
     int book = 0;
     if (!TryParseInt(Trim(text), book) || book < 1 || book > count)
         throw UsageError(std::string(what) + " " + Quoted(text) + " is no book of " + PlainName(collection) +
@@ -207,18 +206,20 @@ int CliCommands::Collections() {
             continue;
         ++installed;
         const CollectionInfo& info = *FindCollection(id);
+        const LoadedModule database(State.LibraryPath[id]);
+        const int books = BookList::ForDatabase(database.Handle(), id).Count();
         if (Arguments.Json) {
             PrintJson(JsonObject()
                           .Add("alias", CollectionAlias(id))
                           .Add("name", DesktopText(info.PlainName))
-                          .Add("books", info.BookCount)
+                          .Add("books", books)
                           .Add("file", State.LibraryPath[id]));
         } else {
             std::string alias = CollectionAlias(id);
             alias.resize(10, ' ');
             std::string name(info.PlainName);
             name.resize(20, ' ');
-            PrintLine(alias + name + std::to_string(info.BookCount) + " books");
+            PrintLine(alias + name + std::to_string(books) + " books");
         }
     }
     if (installed == 0)
@@ -228,8 +229,8 @@ int CliCommands::Collections() {
 
 int CliCommands::Books(CollectionId collection) {
     OpenInstalled(collection);
-    for (int book = 1; book <= FindCollection(collection)->BookCount; ++book) {
-        const std::string title = BookTitle(collection, book - 1);
+    for (int book = 1; book <= State.Books.Count(); ++book) {
+        const std::string title = State.Books.Title(book - 1);
         if (Arguments.Json) {
             PrintJson(JsonObject().Add("book", book).Add("title", DesktopText(title)));
         } else {
@@ -242,15 +243,15 @@ int CliCommands::Books(CollectionId collection) {
 }
 
 int CliCommands::Show(CollectionId collection, const std::string& referenceText) {
-    const std::string reference = ParseReference(collection, ArgumentText(referenceText, "the reference"));
+    const std::string typed = ArgumentText(referenceText, "the reference");
+    OpenInstalled(collection);
+    const std::string reference = ParseReference(State.Books, typed);
     if (reference.empty() || reference.ends_with("|?"))
         throw UsageError(Quoted(referenceText) + " is no reference of " + PlainName(collection) +
-                         ": give BOOK:NUMBER, BOOK from 1 to " +
-                         std::to_string(FindCollection(collection)->BookCount));
-    OpenInstalled(collection);
+                         ": give BOOK:NUMBER, BOOK from 1 to " + std::to_string(State.Books.Count()));
     const std::string key = ExtractField(reference, '|', 2);
     std::string mailText;
-    if (!FindHadith(State.Library(), collection, key, &mailText)) {
+    if (!FindHadith(State.Library(), State.Books, key, &mailText)) {
         LineList records;
         int book = 0;
         TryParseInt(ExtractField(reference, '|', 1), book);
@@ -276,8 +277,8 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
         throw UsageError("the search text must be at least 3 characters long");
     if (text.find_first_of(RefusedSearchCharacters) != std::string::npos)
         throw UsageError("the search text cannot hold any of \" * , < > [ ] { | }");
-    const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
     OpenInstalled(collection);
+    const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
 
     SearchSession session;
     std::size_t listed = 0;
@@ -292,7 +293,7 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
         }
         ++listed;
     });
-    session.SetSearchSource(State.ApplicationPath, State.Library(), collection);
+    session.SetSearchSource(State.ApplicationPath, State.Library(), State.Books);
     session.BuildSearchStore(controls);
     if (CoreMessages > 0)
         return ExitUsageOrInstall; // a page could not be read: the loader has said which
@@ -307,8 +308,8 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
 }
 
 int CliCommands::Export(CollectionId collection, const std::string& bookText) {
-    const int book = BookOperand(collection, bookText, "the book");
     OpenInstalled(collection);
+    const int book = BookOperand(collection, bookText, "the book");
     LineList records;
     IndexPage indexLines;
     LoadBookPage(State.Library(), collection, std::to_string(book), records);
@@ -316,7 +317,7 @@ int CliCommands::Export(CollectionId collection, const std::string& bookText) {
     if (CoreMessages > 0)
         return ExitUsageOrInstall; // the loader has said which page could not be read
     const std::string bytes =
-        ExportFileBytes(collection, std::to_string(book), records, indexLines, "", TodayText());
+        ExportFileBytes(State.Books, std::to_string(book), records, indexLines, "", TodayText());
     if (Arguments.OutputFile && *Arguments.OutputFile != "-")
         WriteOutputFile(*Arguments.OutputFile, bytes);
     else
