@@ -16,6 +16,8 @@
 #include "search/ResultTexts.h"
 #include "search/SearchSession.h"
 
+#include <nlohmann/json.hpp>
+
 #include <langinfo.h>
 
 #include <array>
@@ -194,8 +196,10 @@ void CliCommands::PrintLine(std::string_view text) {
     std::fwrite(line.data(), 1, line.size(), Output);
 }
 
-void CliCommands::PrintJson(const JsonObject& object) {
-    const std::string line = object.Text() + "\n";
+void CliCommands::PrintJson(const nlohmann::ordered_json& object) {
+    // A file name that is not UTF-8 is written with U+FFFD in place of its stray bytes.
+    const std::string line =
+        object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::fwrite(line.data(), 1, line.size(), Output);
 }
 
@@ -209,11 +213,10 @@ int CliCommands::Collections() {
         const LoadedModule database(State.LibraryPath[id]);
         const int books = BookList::ForDatabase(database.Handle(), id).Count();
         if (Arguments.Json) {
-            PrintJson(JsonObject()
-                          .Add("alias", CollectionAlias(id))
-                          .Add("name", DesktopText(info.PlainName))
-                          .Add("books", books)
-                          .Add("file", State.LibraryPath[id]));
+            PrintJson({{"alias", CollectionAlias(id)},
+                       {"name", DesktopText(info.PlainName)},
+                       {"books", books},
+                       {"file", State.LibraryPath[id]}});
         } else {
             std::string alias = CollectionAlias(id);
             alias.resize(10, ' ');
@@ -232,7 +235,7 @@ int CliCommands::Books(CollectionId collection) {
     for (int book = 1; book <= State.Books.Count(); ++book) {
         const std::string title = State.Books.Title(book - 1);
         if (Arguments.Json) {
-            PrintJson(JsonObject().Add("book", book).Add("title", DesktopText(title)));
+            PrintJson({{"book", book}, {"title", DesktopText(title)}});
         } else {
             std::string number = std::to_string(book);
             number.insert(0, 3 - std::min<std::size_t>(number.size(), 3), ' ');
@@ -261,11 +264,10 @@ int CliCommands::Show(CollectionId collection, const std::string& referenceText)
     }
     const std::string text = HadithPlainText(mailText);
     if (Arguments.Json)
-        PrintJson(JsonObject()
-                      .Add("collection", DesktopText(PlainName(collection)))
-                      .Add("key", DesktopText(key))
-                      .Add("subject", DesktopText(ExtractField(mailText, '|', 1)))
-                      .Add("text", DesktopText(text)));
+        PrintJson({{"collection", DesktopText(PlainName(collection))},
+                   {"key", DesktopText(key)},
+                   {"subject", DesktopText(ExtractField(mailText, '|', 1))},
+                   {"text", DesktopText(text)}});
     else
         PrintLine(text);
     return ExitFound;
@@ -285,9 +287,8 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
     ListingControls controls([&](const std::string& line) {
         if (Arguments.Json) {
             const std::string_view record = session.Store().Record(session.Results()[listed]);
-            PrintJson(JsonObject()
-                          .Add("line", DesktopText(line))
-                          .Add("key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))));
+            PrintJson({{"line", DesktopText(line)},
+                       {"key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))}});
         } else {
             PrintLine(line);
         }
