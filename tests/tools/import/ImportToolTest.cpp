@@ -93,6 +93,23 @@ TEST_F(ImportToolTest, ExistingFolderGetsTheDatabaseOnlyAndKeepsAnotherUnlessRep
     EXPECT_EQ(Import("--replace '" + Fixtures + "/muslim.json' '" + folder + "'").ExitCode, 0);
 }
 
+TEST_F(ImportToolTest, ProgressLineOnATerminalOnly) {
+    ASSERT_TRUE(HaveProgram("script")) << "install bsdutils";
+    const std::string command = "MIRTOVAN_REGISTRY_DIR='" + Registry() + "' " + MIRTOVAN_IMPORT_PATH + " '" +
+                                Fixtures + "/bukhari.json' '" + (Home.Path() / "t").string() + "'";
+    const CommandResult terminal = RunCommand("script -qec \"" + command + "\" /dev/null");
+    ASSERT_EQ(terminal.ExitCode, 0) << terminal.Output;
+    EXPECT_NE(terminal.Output.find("\rmirtovan-import: bukhari.json: 50% (3 of 6 hadiths)\rmirtovan-import: "
+                                   "bukhari.json: 66% (4 of 6 hadiths)"),
+              std::string::npos)
+        << terminal.Output;
+    EXPECT_NE(terminal.Output.find("100% (6 of 6 hadiths)\r\n"), std::string::npos) << terminal.Output;
+    const CommandResult piped =
+        Import("--replace '" + Fixtures + "/bukhari.json' '" + (Home.Path() / "t").string() + "'");
+    ASSERT_EQ(piped.ExitCode, 0) << piped.Output;
+    EXPECT_EQ(piped.Output.find('%'), std::string::npos) << piped.Output;
+}
+
 TEST_F(ImportToolTest, CommandLine) {
     const CommandResult help = Import("--help");
     EXPECT_EQ(help.ExitCode, 0);
