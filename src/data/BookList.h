@@ -21,7 +21,7 @@ class BookList {
 public:
     // The compiled list of a collection; 0 (or any id outside 1..7) has no books. Implicit, so that a bare
     // collection id stands for its compiled list wherever a list is asked for.
-    BookList(CollectionId collection = NoCollectionId); // NOLINT(google-explicit-constructor)
+    BookList(CollectionId collection = NoCollectionId);
 
     // A list of the collection's own, from the text of its resource; nullopt for a list with no titles.
     static std::optional<BookList> FromText(CollectionId collection, std::string_view text);
