@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream groff-base # the install test validates the desktop entry, AppStream data, man pages
   dpkg-dev file xdotool x11-utils         # Debian packages (dpkg-shlibdeps), the installed reader led by keys
   dbus-x11                                # the no-process-left test: what a reader could leave behind
+  nlohmann-json3-dev                      # mirtovan-import reads the datasets' JSON
   "$@"                                    # what the caller needs besides
 )
 

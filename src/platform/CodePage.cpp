@@ -16,8 +16,8 @@ constexpr std::array<char16_t, 32> HighControls{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-// The next character of well-formed UTF-8 at text[i], advancing i; nothing for a malformed sequence, an
-// overlong form or a surrogate.
+} // namespace
+
 std::optional<char32_t> NextUtf8Char(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
@@ -44,8 +44,6 @@ std::optional<char32_t> NextUtf8Char(std::string_view text, std::size_t& i) {
     i += length;
     return code;
 }
-
-} // namespace
 
 char16_t Windows1252Char(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F && HighControls[byte - 0x80] != 0)
@@ -101,17 +99,21 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text) {
     bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const std::optional<char32_t> code = NextUtf8Char(text, i);
-        if (!code)
+        const std::optional<char> byte = code ? Windows1252Byte(*code) : std::nullopt;
+        if (!byte)
             return std::nullopt;
-        int found = -1;
-        for (int b = 0; b < 256 && found < 0; ++b)
-            if (Windows1252Char(static_cast<unsigned char>(b)) == *code)
-                found = b;
-        if (found < 0)
-            return std::nullopt;
-        bytes += static_cast<char>(found);
+        bytes += *byte;
     }
     return bytes;
+}
+
+std::optional<char> Windows1252Byte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<char>(code);
+    for (int b = 0x80; b < 0xA0; ++b)
+        if (Windows1252Char(static_cast<unsigned char>(b)) == code)
+            return static_cast<char>(b);
+    return std::nullopt;
 }
 
 } // namespace mirtovan

@@ -15,6 +15,13 @@ char16_t Windows1252Char(unsigned char byte);
 // The text in UTF-8; ASCII, CR LF included, is unchanged.
 std::string Windows1252ToUtf8(std::string_view text);
 
+// The next character of well-formed UTF-8 at text[i], advancing i; nothing (i unchanged) for a malformed
+// sequence, an overlong form or a surrogate.
+std::optional<char32_t> NextUtf8Char(std::string_view text, std::size_t& i);
+
+// The code page's byte for a character (the inverse of Windows1252Char); nothing when it has none.
+std::optional<char> Windows1252Byte(char32_t code);
+
 // Text typed on the desktop (a command line's arguments) in Windows-1252; nothing when it is not well-formed
 // UTF-8 or holds a character that the code page has no byte for.
 std::optional<std::string> Utf8ToWindows1252(std::string_view text);

@@ -18,8 +18,9 @@ constexpr std::size_t BlockBytes = 640;
 
 } // namespace
 
-std::string BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
+std::string BuildBookPage(ModuleHandle module, const BookList& books, std::string_view applicationPath,
                           const std::string& number, std::string_view marker, IndexPage& index) {
+    const CollectionId collection = books.Collection();
     std::string page;
     try {
         std::string records;
@@ -31,7 +32,7 @@ std::string BuildBookPage(ModuleHandle module, CollectionId collection, std::str
             LoadIndexPage(module, collection, book, index);
         const auto lines = static_cast<std::size_t>(std::count(records.begin(), records.end(), '\n'));
         page.reserve(records.size() + (lines + 1) * BlockBytes + 4096);
-        page += BuildPageHeader(applicationPath, collection, book - 1);
+        page += BuildPageHeader(applicationPath, books, book - 1);
         page += "\r\n\r\n";
         const RecordBlockWriter writer(collection, applicationPath, index, marker);
         bool odd = false;

@@ -2,7 +2,7 @@
 #pragma once
 // A whole book page of the open plug-in database, composed for display.
 
-#include "data/CollectionCatalogue.h"
+#include "data/BookList.h"
 #include "data/IndexTitles.h"
 #include "data/LineList.h"
 #include "platform/ResourceModule.h"
@@ -19,7 +19,7 @@ inline constexpr std::string_view PageLoadFailedMessage =
 // empty line, one line per record, tail, each line ended by CR LF. For Shahi Muslim the book's index page is
 // loaded into index first. A loader that fails shows its own message and the page goes on without its part;
 // any other failure shows PageLoadFailedMessage and keeps what was composed so far.
-std::string BuildBookPage(ModuleHandle module, CollectionId collection, std::string_view applicationPath,
+std::string BuildBookPage(ModuleHandle module, const BookList& books, std::string_view applicationPath,
                           const std::string& number, std::string_view marker, IndexPage& index);
 
 } // namespace mirtovan

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/ExportText.h"
 
-#include "data/BookTitles.h"
 #include "data/IndexTitles.h"
 #include "data/PlainText.h"
 #include "data/ProductInfo.h"
@@ -106,8 +105,9 @@ std::string ExportDate(int day, int month, int year, std::string_view separator)
     return TwoDigits(day) + std::string(separator) + TwoDigits(month) + std::string(separator) + yearText;
 }
 
-std::string ExportFileBytes(CollectionId collection, const std::string& bookNumber, const LineList& records,
+std::string ExportFileBytes(const BookList& books, const std::string& bookNumber, const LineList& records,
                             const IndexPage& index, std::string_view marker, std::string_view dateText) {
+    const CollectionId collection = books.Collection();
     const CollectionInfo* info = FindCollection(collection);
     const std::string boxEdge(NoticeWidth, '*');
     int book = 0;
@@ -123,7 +123,7 @@ std::string ExportFileBytes(CollectionId collection, const std::string& bookNumb
         "",
         "Velkarin Solutions. (" + std::string(MakerWebAddress) + ")",
         std::string(info ? info->ExportHeading : ""),
-        std::string(info ? info->ExportUnit : "") + " " + BookTitle(collection, book - 1) + ".",
+        std::string(info ? info->ExportUnit : "") + " " + books.Title(book - 1) + ".",
         "",
         "",
     };

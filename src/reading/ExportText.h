@@ -2,6 +2,7 @@
 #pragma once
 // The export of a book as a plain-text file: one block per hadith record and the whole file around them.
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 #include "data/IndexTitles.h"
 #include "data/LineList.h"
@@ -26,7 +27,7 @@ std::string ExportDate(int day, int month, int year, std::string_view separator)
 // line, the headings, each record's block followed by two empty lines, the total, the generator line and
 // "Date : " + dateText + ".". Every line ends with CR LF; the text is converted to UTF-8 for the desktop's
 // editors. Throws as RecordPlainText does.
-std::string ExportFileBytes(CollectionId collection, const std::string& bookNumber, const LineList& records,
+std::string ExportFileBytes(const BookList& books, const std::string& bookNumber, const LineList& records,
                             const IndexPage& index, std::string_view marker, std::string_view dateText);
 
 } // namespace mirtovan

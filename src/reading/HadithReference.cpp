@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/HadithReference.h"
 
-#include "data/BookTitles.h"
 #include "data/LineList.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
@@ -29,9 +28,9 @@ std::string KeyNumber(CollectionId collection, const std::string& number) {
 }
 
 // The title of the book whose number a field holds; empty when the field is not a number.
-std::string TitleOfField(CollectionId collection, const std::string& field) {
+std::string TitleOfField(const BookList& books, const std::string& field) {
     int book = 0;
-    return TryParseInt(field, book) ? BookTitle(collection, book - 1) : std::string();
+    return TryParseInt(field, book) ? books.Title(book - 1) : std::string();
 }
 
 // The field written back in decimal (leading zeros dropped); as stored when it is not a number.
@@ -42,7 +41,8 @@ std::string NumberOfField(const std::string& field) {
 
 } // namespace
 
-std::string ParseReference(CollectionId collection, std::string_view text) {
+std::string ParseReference(const BookList& books, std::string_view text) {
+    const CollectionId collection = books.Collection();
     char separator = 0;
     for (char candidate : {',', ':', ' '})
         if (text.find(candidate) != std::string_view::npos) {
@@ -56,7 +56,7 @@ std::string ParseReference(CollectionId collection, std::string_view text) {
     int book = 0;
     if (!TryParseInt(bookText, book) || book < 1)
         return {};
-    if (IsCollection(collection) && book > FindCollection(collection)->BookCount)
+    if (IsCollection(collection) && book > books.Count())
         return {};
     if (numberText.empty())
         return std::to_string(book) + "|?";
@@ -64,7 +64,8 @@ std::string ParseReference(CollectionId collection, std::string_view text) {
     return paddedBook + "|" + paddedBook + " : " + KeyNumber(collection, numberText);
 }
 
-bool FindHadith(ModuleHandle database, CollectionId collection, std::string_view key, std::string* mailText) {
+bool FindHadith(ModuleHandle database, const BookList& books, std::string_view key, std::string* mailText) {
+    const CollectionId collection = books.Collection();
     if (database == 0 || !IsCollection(collection))
         return false;
     const std::string numberText = Trim(ExtractField(key, ':', 2));
@@ -79,13 +80,14 @@ bool FindHadith(ModuleHandle database, CollectionId collection, std::string_view
         if (HadithKey(collection, SplitRecord(collection, line)) != key)
             continue;
         if (mailText)
-            *mailText = ComposeMailText(collection, line);
+            *mailText = ComposeMailText(books, line);
         return true;
     }
     return false;
 }
 
-std::string ComposeMailText(CollectionId collection, std::string_view record) {
+std::string ComposeMailText(const BookList& books, std::string_view record) {
+    const CollectionId collection = books.Collection();
     if (!IsCollection(collection))
         return {};
     const CollectionInfo& info = *FindCollection(collection);
@@ -94,18 +96,18 @@ std::string ComposeMailText(CollectionId collection, std::string_view record) {
     const std::string prefix(info.SubjectPrefix);
     switch (collection) {
     case ShahiBukhari:
-        return prefix + NumberOfField(f[0]) + ", Book " + TitleOfField(collection, f[1]) + ". Hadith " +
-               f[2] + ".|Narrated By " + f[3] + " : " + f[4];
+        return prefix + NumberOfField(f[0]) + ", Book " + TitleOfField(books, f[1]) + ". Hadith " + f[2] +
+               ".|Narrated By " + f[3] + " : " + f[4];
     case ShahiMuslim:
     case MaliksMuwatta:
-        return prefix + TitleOfField(collection, f[0]) + ". Hadith " + f[2] + ".|" + f[3];
+        return prefix + TitleOfField(books, f[0]) + ". Hadith " + f[2] + ".|" + f[3];
     case AbuDawud:
-        return prefix + TitleOfField(collection, f[0]) + ". Hadith " + f[2] + ".|Narrated By " + f[3] +
-               " : " + f[4];
+        return prefix + TitleOfField(books, f[0]) + ". Hadith " + f[2] + ".|Narrated By " + f[3] + " : " +
+               f[4];
     case ShamaailTirmidhi:
-        return prefix + TitleOfField(collection, f[0]) + ". Hadith " + f[2] + " (" + f[1] + ").|" + f[3];
+        return prefix + TitleOfField(books, f[0]) + ". Hadith " + f[2] + " (" + f[1] + ").|" + f[3];
     case FiqhUsSunnah:
-        return prefix + NumberOfField(f[0]) + ", Book " + TitleOfField(collection, f[1]) + ". Fiqh " + f[2] +
+        return prefix + NumberOfField(f[0]) + ", Book " + TitleOfField(books, f[1]) + ". Fiqh " + f[2] +
                ".|" + f[4];
     default: {
         // Extras: an authentic supplication is mailed "from" the collection like the other collections'
@@ -113,8 +115,8 @@ std::string ComposeMailText(CollectionId collection, std::string_view record) {
         const std::string subject =
             f[1] == "AS" ? "Hadith from " + std::string(info.PlainName) + "." : ExtractField(prefix, '|', 1);
         const std::string body = (f[1] == "A" ? "The Authority Of " : "Narrated By ") + f[3] + " : " + f[4];
-        return subject + "|" + ExtractField(prefix, '|', 2) + TitleOfField(collection, f[0]) + ". Hadith " +
-               f[2] + ".|" + (f[1] == "AS" ? f[4] : body);
+        return subject + "|" + ExtractField(prefix, '|', 2) + TitleOfField(books, f[0]) + ". Hadith " + f[2] +
+               ".|" + (f[1] == "AS" ? f[4] : body);
     }
     }
 }

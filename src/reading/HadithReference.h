@@ -6,6 +6,7 @@
 // A key names a record inside a book page: "003 : 077". A reference is the padded book, "|" and the key:
 // "003|003 : 077". A mail text is subject, "|", reference line, "|", the record's text (HTML as stored).
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 #include "platform/ResourceModule.h"
 
@@ -19,15 +20,15 @@ namespace mirtovan {
 // upper bound for collection 0). With no number: the book in decimal followed by "|?". Otherwise the book is
 // padded to 3 digits and a numeric number to the collection's key width (Fiqh-us-Sunnah keeps it as typed,
 // collection 0 does not pad); a number that is not numeric stays as typed.
-std::string ParseReference(CollectionId collection, std::string_view text);
+std::string ParseReference(const BookList& books, std::string_view text);
 
 // True when the book page named by the key's book holds a record whose hadith key equals the key exactly.
 // The page is read afresh and silently; no database (0), no number in the key, an unreadable page or no
 // match give false. When mailText is given and the record is found, it receives ComposeMailText of it.
-bool FindHadith(ModuleHandle database, CollectionId collection, std::string_view key,
+bool FindHadith(ModuleHandle database, const BookList& books, std::string_view key,
                 std::string* mailText = nullptr);
 
 // The mail text of one record of the collection; empty for an id outside 1..7.
-std::string ComposeMailText(CollectionId collection, std::string_view record);
+std::string ComposeMailText(const BookList& books, std::string_view record);
 
 } // namespace mirtovan

@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/NavigationTree.h"
 
-#include "data/BookTitles.h"
-
 namespace mirtovan {
 
 std::string HadithTag(int book) {
     return std::string(HadithTagName) + "~" + std::to_string(book);
 }
 
-std::vector<TreeNodeSpec> BuildTreeNodes(CollectionId collection) {
+std::vector<TreeNodeSpec> BuildTreeNodes(const BookList& books) {
+    const CollectionId collection = books.Collection();
     std::vector<TreeNodeSpec> nodes;
     nodes.push_back({std::string(HomeNodeCaption), std::string(HomeTag), TreePicture::Home, false});
     if (!IsCollection(collection))
         return nodes;
     const CollectionInfo& info = *FindCollection(collection);
     nodes.push_back({std::string(info.TreeCaption), HadithTag(0), TreePicture::Collection, false});
-    for (int book = 1; book <= info.BookCount; ++book)
-        nodes.push_back({ShortBookTitle(collection, book - 1, info.TreeTitleWidth), HadithTag(book),
-                         TreePicture::Book, true});
+    for (int book = 1; book <= books.Count(); ++book)
+        nodes.push_back(
+            {books.ShortTitle(book - 1, info.TreeTitleWidth), HadithTag(book), TreePicture::Book, true});
     return nodes;
 }
 

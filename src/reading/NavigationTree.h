@@ -3,7 +3,7 @@
 // The navigation tree's content, free of widgets: the home node, the collection node and one node per book,
 // in the tree's full order, with their captions, tags and pictures.
 
-#include "data/CollectionCatalogue.h"
+#include "data/BookList.h"
 
 #include <optional>
 #include <string>
@@ -29,7 +29,7 @@ inline constexpr std::string_view HadithTagName = "Hadith";
 std::string HadithTag(int book);
 
 // The nodes of the tree for a collection, in full order: home, then (for 1..7) the collection and its books.
-std::vector<TreeNodeSpec> BuildTreeNodes(CollectionId collection);
+std::vector<TreeNodeSpec> BuildTreeNodes(const BookList& books);
 
 // Full-order position of book k's node.
 constexpr int BookNodePosition(int book) {

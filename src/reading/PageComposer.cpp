@@ -153,8 +153,8 @@ std::string BuildPageTail() {
     return "</BODY></HTML>";
 }
 
-std::string BuildPageHeader(std::string_view path, CollectionId collection, int bookIndex) {
-    const CollectionInfo* info = FindCollection(collection);
+std::string BuildPageHeader(std::string_view path, const BookList& books, int bookIndex) {
+    const CollectionInfo* info = FindCollection(books.Collection());
     std::string_view headerName = info ? info->PageHeaderName : std::string_view{};
     std::string_view unit = info ? info->PageHeaderUnit : std::string_view{};
     const std::string background = ResAddress(path, "title_background_gif");
@@ -163,8 +163,8 @@ std::string BuildPageHeader(std::string_view path, CollectionId collection, int 
                    "<td bgcolor=\"#E0F0F0\" background=\"", background, "\"><img border=\"0\" src=\"",
                    ResAddress(path, "hadith_books_gif"), "\"></td>", "<td width=\"100%\" background=\"",
                    background, "\"><font class=\"f4\"><b><p>Selected ", "Hadith :</b> ", headerName,
-                   "<br><b>", unit, " :</b> ", BookTitle(collection, bookIndex),
-                   ".</p></font></td></tr></table>", "<br><br>"});
+                   "<br><b>", unit, " :</b> ", books.Title(bookIndex), ".</p></font></td></tr></table>",
+                   "<br><br>"});
 }
 
 std::string RecordHeading(CollectionId collection, const RecordFields& fields) {

@@ -3,6 +3,7 @@
 // Composition of the pages the reader shows: the plain page head and tail, a book page's header band and
 // one HTML block per hadith record with the marker highlight. Text is Windows-1252 bytes.
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 #include "data/IndexTitles.h"
 #include "data/LineList.h"
@@ -25,7 +26,7 @@ std::string BuildHtmlHead(std::string_view path);
 std::string BuildPageTail();
 
 // The opening of a book page with its title band; bookIndex counts from 0.
-std::string BuildPageHeader(std::string_view path, CollectionId collection, int bookIndex);
+std::string BuildPageHeader(std::string_view path, const BookList& books, int bookIndex);
 
 // The body with every occurrence of the marker (letters compared without regard to case) replaced by the
 // marker, as stored, in red bold. Only when the marker, trimmed of blanks (spaces only), is longer than 2

@@ -21,9 +21,11 @@ void OpenCollection(ReadingState& state, CollectionId collection) {
     state.LibraryHandle = LoadedModule();
     state.IndexLines.Clear();
     state.Collection = collection;
+    state.Books = BookList(collection);
     if (!FindCollection(collection))
         return;
     state.LibraryHandle = LoadedModule(state.LibraryPath[collection]);
+    state.Books = BookList::ForDatabase(state.Library(), collection);
     if (collection == MaliksMuwatta || collection == AbuDawud)
         LoadIndexPage(state.Library(), collection, -1, state.IndexLines);
 }

@@ -3,6 +3,7 @@
 // What the reader is reading: the install, the installed plug-in databases, the open one, its index page, its
 // bookmarks and the marker. The main window owns one; the commands are handed it.
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 #include "data/IndexTitles.h"
 #include "data/LineList.h"
@@ -19,6 +20,7 @@ struct ReadingState {
     std::array<std::string, LastCollectionId + 1> LibraryPath; // by CollectionId 1..7
     std::array<bool, LastCollectionId + 1> LibraryAvailable{}; // by CollectionId 1..7
     LoadedModule LibraryHandle;                                // the open plug-in database
+    BookList Books;                                            // the open collection's books
     IndexPage IndexLines;
     LineList BookmarkList;
     std::string MarkerText;
@@ -32,7 +34,8 @@ void FindInstalledCollections(ReadingState& state, const std::string& installPat
 
 // Opens collection as the reader's collection: its plug-in database is loaded (a file that cannot be loaded
 // leaves the handle 0, so the tree still lists the books and no page shows) and, for the collections with one
-// index page, that page. The previous database is released.
+// index page, that page, and its book list (the database's own when it carries one). The previous database is
+// released.
 void OpenCollection(ReadingState& state, CollectionId collection);
 
 // The first installed collection in catalogue order; NoCollectionId when none is installed.

@@ -48,11 +48,12 @@ struct PageRecords {
 
 } // namespace
 
-bool SearchPageByPage(ModuleHandle library, CollectionId collection, std::string_view upperText, int book,
+bool SearchPageByPage(ModuleHandle library, const BookList& books, std::string_view upperText, int book,
                       const std::function<void(std::string_view record)>& found) {
+    const CollectionId collection = books.Collection();
     if (library == 0 || !IsCollection(collection) || upperText.empty())
         return true;
-    const int pageCount = FindCollection(collection)->BookCount;
+    const int pageCount = books.Count();
     std::string pageText;
     PageRecords page;
     std::vector<std::size_t> matches;

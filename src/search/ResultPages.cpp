@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/ResultPages.h"
 
-#include "data/BookTitles.h"
 #include "data/PlainText.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
@@ -36,11 +35,10 @@ std::string PageHead(std::string_view P, std::string_view picture, std::string_v
 }
 
 // The record's heading as the view (".<br>" before the number) and the report (". ") write it.
-std::string ResultHeading(CollectionId collection, const std::vector<std::string>& f, int width,
+std::string ResultHeading(const BookList& books, const std::vector<std::string>& f, int width,
                           std::string_view beforeNumber) {
-    auto title = [&](const std::string& field) {
-        return ShortBookTitle(collection, TitleIndexOf(field), width);
-    };
+    const CollectionId collection = books.Collection();
+    auto title = [&](const std::string& field) { return books.ShortTitle(TitleIndexOf(field), width); };
     std::string heading;
     switch (collection) {
     case ShahiBukhari:
@@ -138,20 +136,22 @@ std::string ResultBlock(std::string_view P, std::string_view heading, std::strin
     return block;
 }
 
-std::string BuildViewPage(std::string_view P, std::string_view S, CollectionId collection,
+std::string BuildViewPage(std::string_view P, std::string_view S, const BookList& books,
                           std::string_view record) {
+    const CollectionId collection = books.Collection();
     if (!IsCollection(collection))
         return {};
     const CollectionInfo& info = *FindCollection(collection);
     const std::vector<std::string> f = SplitRecord(collection, record);
-    const std::string heading = ResultHeading(collection, f, info.ResultViewTitleWidth, ".<br>") +
-                                std::string(info.SearchResultLabel);
+    const std::string heading =
+        ResultHeading(books, f, info.ResultViewTitleWidth, ".<br>") + std::string(info.SearchResultLabel);
     return SearchPageHead(P, S, heading) + "<br>" +
            ResultBlock(P, "Search Result", ViewBody(collection, f, S));
 }
 
-std::string BuildReportPage(std::string_view P, std::string_view S, CollectionId collection,
+std::string BuildReportPage(std::string_view P, std::string_view S, const BookList& books,
                             const SearchStore& store, const SearchResults& results) {
+    const CollectionId collection = books.Collection();
     if (!IsCollection(collection))
         return {};
     const CollectionInfo& info = *FindCollection(collection);
@@ -166,7 +166,7 @@ std::string BuildReportPage(std::string_view P, std::string_view S, CollectionId
     for (std::size_t position : results) {
         const std::vector<std::string> f = SplitRecord(collection, store.Record(position));
         page.append("<br>")
-            .append(ResultBlock(P, ResultHeading(collection, f, info.ReportTitleWidth, ". "),
+            .append(ResultBlock(P, ResultHeading(books, f, info.ReportTitleWidth, ". "),
                                 ReportBody(collection, f, S)))
             .append("\r\n");
     }

@@ -4,6 +4,7 @@
 // search text marked in bold red. P is the application path that the resource library's res:// addresses
 // start with; S is the search text of the page (SearchPageText). Text is Windows-1252 bytes.
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 #include "search/SearchStore.h"
 
@@ -28,12 +29,12 @@ std::string ReportPageHead(std::string_view P, std::string_view S, std::string_v
 std::string ResultBlock(std::string_view P, std::string_view heading, std::string_view body);
 
 // The body of the view page of one record, as stored.
-std::string BuildViewPage(std::string_view P, std::string_view S, CollectionId collection,
+std::string BuildViewPage(std::string_view P, std::string_view S, const BookList& books,
                           std::string_view record);
 
 // The body of the report page: the total line, then one block per result, in order, each line ending in
 // CR LF.
-std::string BuildReportPage(std::string_view P, std::string_view S, CollectionId collection,
+std::string BuildReportPage(std::string_view P, std::string_view S, const BookList& books,
                             const SearchStore& store, const SearchResults& results);
 
 // A whole page around a view or report body: the plain page head and the page tail.

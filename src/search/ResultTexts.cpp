@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/ResultTexts.h"
 
-#include "data/BookTitles.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
 #include "reading/PageComposer.h"
@@ -20,13 +19,14 @@ std::string NumberText(std::string_view field) {
     return TryParseInt(field, number) ? std::to_string(number) : std::string(field);
 }
 
-std::string ResultLine(CollectionId collection, std::string_view record) {
+std::string ResultLine(const BookList& books, std::string_view record) {
+    const CollectionId collection = books.Collection();
     if (!IsCollection(collection))
         return {};
     const std::vector<std::string> f = SplitRecord(collection, record);
     const CollectionInfo& info = *FindCollection(collection);
     auto title = [&](const std::string& field) {
-        return ShortBookTitle(collection, TitleIndexOf(field), info.ResultsListTitleWidth);
+        return books.ShortTitle(TitleIndexOf(field), info.ResultsListTitleWidth);
     };
     switch (collection) {
     case ShahiBukhari:
@@ -52,14 +52,15 @@ std::optional<ResultGotoTarget> ResultGoto(CollectionId collection, std::string_
     return target;
 }
 
-std::string ResultMailText(CollectionId collection, std::string_view record) {
+std::string ResultMailText(const BookList& books, std::string_view record) {
+    const CollectionId collection = books.Collection();
     if (!IsCollection(collection))
         return {};
     const std::vector<std::string> f = SplitRecord(collection, record);
     const CollectionInfo& info = *FindCollection(collection);
     // The subject prefix ends in the unit word of the heading line ("...|Vol ", "...|Book ").
     const std::string prefix(info.SubjectPrefix);
-    auto title = [&](const std::string& field) { return BookTitle(collection, TitleIndexOf(field)); };
+    auto title = [&](const std::string& field) { return books.Title(TitleIndexOf(field)); };
     switch (collection) {
     case ShahiBukhari:
         return prefix + NumberText(f[0]) + ", Book " + title(f[1]) + ". Hadith " + f[2] + ".|Narrated By " +

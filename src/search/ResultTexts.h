@@ -3,6 +3,7 @@
 // What the search says about one matched record: its line in the results list, where Goto takes it and the
 // mail that Email sends. Records are given as stored; an id outside 1..7 gives empty texts.
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 
 #include <optional>
@@ -12,7 +13,7 @@
 namespace mirtovan {
 
 // The record's line in the results list, for example "Volumn 1. Book 1. Revelation. Hadith 1.".
-std::string ResultLine(CollectionId collection, std::string_view record);
+std::string ResultLine(const BookList& books, std::string_view record);
 
 // Where Goto goes: the book (unit) number, and the heading line that the book's page writes above the
 // record, which the main window looks for once the page is shown.
@@ -25,7 +26,7 @@ struct ResultGotoTarget {
 std::optional<ResultGotoTarget> ResultGoto(CollectionId collection, std::string_view record);
 
 // The mail text of the record: subject, "|", the mail's heading line, "|", the record text as stored.
-std::string ResultMailText(CollectionId collection, std::string_view record);
+std::string ResultMailText(const BookList& books, std::string_view record);
 
 // Title lookups and numbers of result texts: a field read as a decimal whole number minus 1, -1 when it is
 // not one, so that the title is the collection's unknown title; and the field read and written back in

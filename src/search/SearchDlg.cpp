@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchDlg.h"
 
-#include "data/BookTitles.h"
 #include "data/TextRoutines.h"
 #include "platform/MessageBox.h"
 #include "search/SearchStore.h"
@@ -278,15 +277,14 @@ bool TSearchDlg::NeedsPreparing() const {
     return ContainCombo->count() <= 1;
 }
 
-void TSearchDlg::PrepareSearch(std::string applicationPath, ModuleHandle library, CollectionId collection) {
-    if (IsCollection(collection)) {
-        const CollectionInfo& info = *FindCollection(collection);
+void TSearchDlg::PrepareSearch(std::string applicationPath, ModuleHandle library, const BookList& books) {
+    if (IsCollection(books.Collection())) {
+        const CollectionInfo& info = *FindCollection(books.Collection());
         ContainCombo->addItem(FromWindows1252(info.PlainName));
-        for (int index = 0; index < info.BookCount; ++index)
-            ContainCombo->addItem(
-                FromWindows1252(ShortBookTitle(collection, index, info.ScopeListTitleWidth)));
+        for (int index = 0; index < books.Count(); ++index)
+            ContainCombo->addItem(FromWindows1252(books.ShortTitle(index, info.ScopeListTitleWidth)));
     }
-    Session.SetSearchSource(std::move(applicationPath), library, collection);
+    Session.SetSearchSource(std::move(applicationPath), library, books);
     Timer.start();
 }
 

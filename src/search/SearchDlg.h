@@ -6,7 +6,7 @@
 // once it has closed. The search itself (store, build, listing, resets, pages) is the widget-free
 // SearchSession; this class gives it its controls.
 
-#include "data/CollectionCatalogue.h"
+#include "data/BookList.h"
 #include "platform/ResourceModule.h"
 #include "search/SearchControls.h"
 #include "search/SearchSession.h"
@@ -44,7 +44,7 @@ public:
     // and its book titles (entry k book k), the search its source (the application path for the pages'
     // res:// addresses, the open plug-in database, 0 for none), and the store's build starts BuildDelayMs
     // later, while the dialog is shown. With no collection open the list stays empty.
-    void PrepareSearch(std::string applicationPath, ModuleHandle library, CollectionId collection);
+    void PrepareSearch(std::string applicationPath, ModuleHandle library, const BookList& books);
 
     // Read by the main window once the dialog has closed.
     bool GotoRequested() const { return Session.GotoRequested(); }

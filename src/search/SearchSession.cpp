@@ -19,21 +19,20 @@ std::string ResultsLabelText(std::size_t count) {
     return "Found : " + std::to_string(count) + ".";
 }
 
-void SearchSession::SetSearchSource(std::string applicationPath, ModuleHandle library,
-                                    CollectionId collection) {
+void SearchSession::SetSearchSource(std::string applicationPath, ModuleHandle library, BookList books) {
     ResourcePathValue = std::move(applicationPath);
     LibraryValue = library;
-    CollectionValue = collection;
+    BooksValue = std::move(books);
 }
 
 void SearchSession::BuildSearchStore(SearchControls& controls) {
-    if (LibraryValue == 0 || !IsCollection(CollectionValue) || State != SearchStoreState::Empty)
+    if (LibraryValue == 0 || !IsCollection(BooksValue.Collection()) || State != SearchStoreState::Empty)
         return;
     State = SearchStoreState::Building;
     const std::uint64_t generation = StoreGeneration;
     const ModuleHandle library = LibraryValue;
-    const CollectionId collection = CollectionValue;
-    const int pageCount = FindCollection(collection)->BookCount;
+    const CollectionId collection = BooksValue.Collection();
+    const int pageCount = BooksValue.Count();
     LineList lines;
     for (int page = 1; page <= pageCount; ++page) {
         if (!LoadBookPage(library, collection, std::to_string(page), lines)) {
@@ -79,7 +78,7 @@ void SearchSession::RunSearch(std::string_view text, int book, SearchControls& c
     for (std::size_t i = 0; i < ResultPositions.size(); ++i) {
         if (generation != ResultsGeneration)
             return; // a newer search or a reset has replaced these results
-        controls.AppendResultLine(ResultLine(CollectionValue, StoreRecords.Record(ResultPositions[i])));
+        controls.AppendResultLine(ResultLine(BooksValue, StoreRecords.Record(ResultPositions[i])));
         controls.ProcessPendingEvents();
         if (StopRequestedFlag)
             return;
@@ -135,7 +134,7 @@ void SearchSession::ClearRequests() {
 bool SearchSession::RequestGoto(std::size_t line) {
     if (line >= ResultPositions.size())
         return false;
-    const auto target = ResultGoto(CollectionValue, StoreRecords.Record(ResultPositions[line]));
+    const auto target = ResultGoto(BooksValue.Collection(), StoreRecords.Record(ResultPositions[line]));
     if (!target)
         return false;
     GotoBookValue = target->Book;
@@ -147,7 +146,7 @@ bool SearchSession::RequestGoto(std::size_t line) {
 bool SearchSession::RequestMail(std::size_t line) {
     if (line >= ResultPositions.size())
         return false;
-    MailTextValue = ResultMailText(CollectionValue, StoreRecords.Record(ResultPositions[line]));
+    MailTextValue = ResultMailText(BooksValue, StoreRecords.Record(ResultPositions[line]));
     MailRequestedFlag = true;
     return true;
 }
@@ -156,14 +155,14 @@ std::optional<std::string> SearchSession::ViewPage(std::size_t line, std::string
     if (line >= ResultPositions.size())
         return std::nullopt;
     const std::string S = SearchPageText(searchBoxText);
-    return BuildSearchPage(ResourcePathValue, BuildViewPage(ResourcePathValue, S, CollectionValue,
+    return BuildSearchPage(ResourcePathValue, BuildViewPage(ResourcePathValue, S, BooksValue,
                                                             StoreRecords.Record(ResultPositions[line])));
 }
 
 std::string SearchSession::ReportPage(std::string_view searchBoxText) const {
     const std::string S = SearchPageText(searchBoxText);
-    return BuildSearchPage(ResourcePathValue, BuildReportPage(ResourcePathValue, S, CollectionValue,
-                                                              StoreRecords, ResultPositions));
+    return BuildSearchPage(ResourcePathValue,
+                           BuildReportPage(ResourcePathValue, S, BooksValue, StoreRecords, ResultPositions));
 }
 
 } // namespace mirtovan

@@ -6,6 +6,7 @@
 // the dialog's events run through SearchControls::ProcessPendingEvents, so every entry point may be called
 // again from inside them.
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 #include "platform/ResourceModule.h"
 #include "search/SearchControls.h"
@@ -40,8 +41,8 @@ enum class SearchStoreState { Empty, Building, Built };
 class SearchSession {
 public:
     // What the main window hands over before it arms the build: its application path (for the pages' res://
-    // addresses), the open plug-in database (0 for none) and its collection.
-    void SetSearchSource(std::string applicationPath, ModuleHandle library, CollectionId collection);
+    // addresses), the open plug-in database (0 for none) and its collection's book list.
+    void SetSearchSource(std::string applicationPath, ModuleHandle library, BookList books);
 
     // Copies every record of every book page into the store, letting events run after each record and each
     // page. Begins only on an empty store with a database open. A stop request seen after a page resets the
@@ -83,7 +84,7 @@ public:
     const SearchStore& Store() const { return StoreRecords; }
     const SearchResults& Results() const { return ResultPositions; }
     SearchStoreState StoreState() const { return State; }
-    CollectionId Collection() const { return CollectionValue; }
+    CollectionId Collection() const { return BooksValue.Collection(); }
     ModuleHandle Library() const { return LibraryValue; }
     const std::string& ResourcePath() const { return ResourcePathValue; }
     bool StopRequested() const { return StopRequestedFlag; }
@@ -99,7 +100,7 @@ private:
     SearchStore StoreRecords;
     SearchResults ResultPositions;
     SearchStoreState State = SearchStoreState::Empty;
-    CollectionId CollectionValue = -1;
+    BookList BooksValue{-1};
     ModuleHandle LibraryValue = 0;
     std::string ResourcePathValue;
     bool StopRequestedFlag = false;

@@ -76,13 +76,13 @@ TEST_F(InstallTest, TheDefaultInstallIsTheReaderWithTheSamplesAndValidDesktopFil
     const std::string metainfo = std::string("share/metainfo/") + DesktopName + ".metainfo.xml";
     for (const std::string& file :
          {std::string("bin/mirtovan"), std::string("bin/mirtovan-install"),
-          std::string("etc/xdg/mirtovan/HKEY_LOCAL_MACHINE.ini"), std::string("share/mirtovan/QorvRes32.dll"),
-          std::string("share/mirtovan/Bukhari32.dll"), std::string("share/mirtovan/Extras32.dll"),
-          std::string("share/mirtovan/Help.html"), desktop, metainfo,
-          std::string("share/icons/hicolor/scalable/apps/") + DesktopName + ".svg",
+          std::string("bin/mirtovan-import"), std::string("etc/xdg/mirtovan/HKEY_LOCAL_MACHINE.ini"),
+          std::string("share/mirtovan/QorvRes32.dll"), std::string("share/mirtovan/Bukhari32.dll"),
+          std::string("share/mirtovan/Extras32.dll"), std::string("share/mirtovan/Help.html"), desktop,
+          metainfo, std::string("share/icons/hicolor/scalable/apps/") + DesktopName + ".svg",
           std::string("share/man/man1/mirtovan.1.gz"), std::string("share/man/man1/mirtovan-install.1.gz"),
-          std::string("share/man/man1/mirtovan-cli.1.gz"), std::string("share/doc/mirtovan/copyright"),
-          std::string("share/doc/mirtovan/changelog.gz"),
+          std::string("share/man/man1/mirtovan-cli.1.gz"), std::string("share/man/man1/mirtovan-import.1.gz"),
+          std::string("share/doc/mirtovan/copyright"), std::string("share/doc/mirtovan/changelog.gz"),
           std::string("share/doc/mirtovan-samples/copyright")})
         EXPECT_TRUE(files.contains(file)) << file;
     for (const char* file : {"bin/mirtovan-mkresdll", "share/man/man1/mirtovan-mkresdll.1.gz"})
@@ -116,7 +116,7 @@ TEST_F(InstallTest, TheDefaultInstallIsTheReaderWithTheSamplesAndValidDesktopFil
               std::string::npos);
 
     // The man pages read without a warning and name their programs.
-    for (const char* program : {"mirtovan", "mirtovan-install", "mirtovan-cli"}) {
+    for (const char* program : {"mirtovan", "mirtovan-install", "mirtovan-cli", "mirtovan-import"}) {
         const fs::path page = Staged() / "share/man/man1" / (std::string(program) + ".1.gz");
         const CommandResult check =
             RunCommand("zcat " + Quoted(page) + " | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z");

@@ -5,7 +5,6 @@
 #include "CollectionNames.h"
 #include "InstallFolder.h"
 #include "OutputFile.h"
-#include "data/BookTitles.h"
 #include "data/IndexTitles.h"
 #include "data/PageLoader.h"
 #include "data/RecordLayout.h"
@@ -17,6 +16,8 @@
 #include "search/PageByPageSearch.h"
 #include "search/ResultTexts.h"
 #include "search/SearchSession.h"
+
+#include <nlohmann/json.hpp>
 
 #include <langinfo.h>
 
@@ -171,7 +172,7 @@ void CliCommands::OpenInstalled(CollectionId collection) {
 }
 
 int CliCommands::BookOperand(CollectionId collection, const std::string& text, std::string_view what) const {
-    const int count = FindCollection(collection)->BookCount;
+    const int count = State.Books.Count();
     int book = 0;
     if (!TryParseInt(Trim(text), book) || book < 1 || book > count)
         throw UsageError(std::string(what) + " " + Quoted(text) + " is no book of " + PlainName(collection) +
@@ -184,8 +185,10 @@ void CliCommands::PrintLine(std::string_view text) {
     std::fwrite(line.data(), 1, line.size(), Output);
 }
 
-void CliCommands::PrintJson(const JsonObject& object) {
-    const std::string line = object.Text() + "\n";
+void CliCommands::PrintJson(const nlohmann::ordered_json& object) {
+    // A file name that is not UTF-8 is written with U+FFFD in place of its stray bytes.
+    const std::string line =
+        object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::fwrite(line.data(), 1, line.size(), Output);
 }
 
@@ -196,18 +199,19 @@ int CliCommands::Collections() {
             continue;
         ++installed;
         const CollectionInfo& info = *FindCollection(id);
+        const LoadedModule database(State.LibraryPath[id]);
+        const int books = BookList::ForDatabase(database.Handle(), id).Count();
         if (Arguments.Json) {
-            PrintJson(JsonObject()
-                          .Add("alias", CollectionAlias(id))
-                          .Add("name", DesktopText(info.PlainName))
-                          .Add("books", info.BookCount)
-                          .Add("file", State.LibraryPath[id]));
+            PrintJson({{"alias", CollectionAlias(id)},
+                       {"name", DesktopText(info.PlainName)},
+                       {"books", books},
+                       {"file", State.LibraryPath[id]}});
         } else {
             std::string alias = CollectionAlias(id);
             alias.resize(10, ' ');
             std::string name(info.PlainName);
             name.resize(20, ' ');
-            PrintLine(alias + name + std::to_string(info.BookCount) + " books");
+            PrintLine(alias + name + std::to_string(books) + " books");
         }
     }
     if (installed == 0)
@@ -217,10 +221,10 @@ int CliCommands::Collections() {
 
 int CliCommands::Books(CollectionId collection) {
     OpenInstalled(collection);
-    for (int book = 1; book <= FindCollection(collection)->BookCount; ++book) {
-        const std::string title = BookTitle(collection, book - 1);
+    for (int book = 1; book <= State.Books.Count(); ++book) {
+        const std::string title = State.Books.Title(book - 1);
         if (Arguments.Json) {
-            PrintJson(JsonObject().Add("book", book).Add("title", DesktopText(title)));
+            PrintJson({{"book", book}, {"title", DesktopText(title)}});
         } else {
             std::string number = std::to_string(book);
             number.insert(0, 3 - std::min<std::size_t>(number.size(), 3), ' ');
@@ -231,15 +235,15 @@ int CliCommands::Books(CollectionId collection) {
 }
 
 int CliCommands::Show(CollectionId collection, const std::string& referenceText) {
-    const std::string reference = ParseReference(collection, ArgumentText(referenceText, "the reference"));
+    const std::string typed = ArgumentText(referenceText, "the reference");
+    OpenInstalled(collection);
+    const std::string reference = ParseReference(State.Books, typed);
     if (reference.empty() || reference.ends_with("|?"))
         throw UsageError(Quoted(referenceText) + " is no reference of " + PlainName(collection) +
-                         ": give BOOK:NUMBER, BOOK from 1 to " +
-                         std::to_string(FindCollection(collection)->BookCount));
-    OpenInstalled(collection);
+                         ": give BOOK:NUMBER, BOOK from 1 to " + std::to_string(State.Books.Count()));
     const std::string key = ExtractField(reference, '|', 2);
     std::string mailText;
-    if (!FindHadith(State.Library(), collection, key, &mailText)) {
+    if (!FindHadith(State.Library(), State.Books, key, &mailText)) {
         LineList records;
         int book = 0;
         TryParseInt(ExtractField(reference, '|', 1), book);
@@ -249,11 +253,10 @@ int CliCommands::Show(CollectionId collection, const std::string& referenceText)
     }
     const std::string text = HadithPlainText(mailText);
     if (Arguments.Json)
-        PrintJson(JsonObject()
-                      .Add("collection", DesktopText(PlainName(collection)))
-                      .Add("key", DesktopText(key))
-                      .Add("subject", DesktopText(ExtractField(mailText, '|', 1)))
-                      .Add("text", DesktopText(text)));
+        PrintJson({{"collection", DesktopText(PlainName(collection))},
+                   {"key", DesktopText(key)},
+                   {"subject", DesktopText(ExtractField(mailText, '|', 1))},
+                   {"text", DesktopText(text)}});
     else
         PrintLine(text);
     return ExitFound;
@@ -265,23 +268,22 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
         throw UsageError("the search text must be at least 3 characters long");
     if (text.find_first_of(RefusedSearchCharacters) != std::string::npos)
         throw UsageError("the search text cannot hold any of \" * , < > [ ] { | }");
-    const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
     OpenInstalled(collection);
+    const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
 
     // The results are printed once every page has been read, so that a page that cannot be read ends the
     // search with its message alone, as a search of the whole store does.
     std::vector<std::string> records;
-    const bool read = SearchPageByPage(State.Library(), collection, SearchUpperCase(text), book,
+    const bool read = SearchPageByPage(State.Library(), State.Books, SearchUpperCase(text), book,
                                        [&records](std::string_view record) { records.emplace_back(record); });
     if (!read || CoreMessages > 0)
         return ExitUsageOrInstall; // a page could not be read: the loader has said which
     for (const std::string& record : records) {
         if (Arguments.Json)
-            PrintJson(JsonObject()
-                          .Add("line", DesktopText(ResultLine(collection, record)))
-                          .Add("key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))));
+            PrintJson({{"line", DesktopText(ResultLine(State.Books, record))},
+                       {"key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))}});
         else
-            PrintLine(ResultLine(collection, record));
+            PrintLine(ResultLine(State.Books, record));
     }
     const std::size_t found = records.size();
     if (!Arguments.Json)
@@ -293,8 +295,8 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
 }
 
 int CliCommands::Export(CollectionId collection, const std::string& bookText) {
-    const int book = BookOperand(collection, bookText, "the book");
     OpenInstalled(collection);
+    const int book = BookOperand(collection, bookText, "the book");
     LineList records;
     IndexPage indexLines;
     LoadBookPage(State.Library(), collection, std::to_string(book), records);
@@ -302,7 +304,7 @@ int CliCommands::Export(CollectionId collection, const std::string& bookText) {
     if (CoreMessages > 0)
         return ExitUsageOrInstall; // the loader has said which page could not be read
     const std::string bytes =
-        ExportFileBytes(collection, std::to_string(book), records, indexLines, "", TodayText());
+        ExportFileBytes(State.Books, std::to_string(book), records, indexLines, "", TodayText());
     if (Arguments.OutputFile && *Arguments.OutputFile != "-")
         WriteOutputFile(*Arguments.OutputFile, bytes);
     else

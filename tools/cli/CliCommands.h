@@ -3,10 +3,11 @@
 // The commands of mirtovan-cli over the reader's core, on the install the reader uses.
 
 #include "CliArguments.h"
-#include "JsonObject.h"
 #include "data/CollectionCatalogue.h"
 #include "platform/MessageBox.h"
 #include "reading/ReadingState.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdio>
 #include <string>
@@ -42,7 +43,7 @@ private:
 
     // Windows-1252 text as UTF-8 with line feeds, and a line feed after it.
     void PrintLine(std::string_view text);
-    void PrintJson(const JsonObject& object);
+    void PrintJson(const nlohmann::ordered_json& object);
 
     const CliArguments& Arguments;
     std::FILE* Output;

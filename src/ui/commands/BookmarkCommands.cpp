@@ -109,7 +109,7 @@ void BookmarkCommands::AddNewBookmarkClick() {
     {
         TCommonDlg dialog(&Window.DialogParent());
         dialog.SetMode(dmAddBookmark);
-        dialog.SetCollection(State.Collection);
+        dialog.SetCollection(State.Books);
         dialog.SetDatabase(State.Library());
         ExecModal(dialog);
         reference = dialog.GetReference();

@@ -179,10 +179,11 @@ void TCommonDlg::SetMode(TCommonDlgMode mode) {
         CloseBtn->setFocus();
 }
 
-void TCommonDlg::SetCollection(CollectionId id) {
-    Collection = id;
-    if (IsReferenceMode(Mode) && IsCollection(id))
-        SetMessage(ReferencePrompt(id));
+void TCommonDlg::SetCollection(const BookList& books) {
+    Books = books;
+    Collection = books.Collection();
+    if (IsReferenceMode(Mode) && IsCollection(Collection))
+        SetMessage(ReferencePrompt(Collection));
 }
 
 void TCommonDlg::SetDatabase(ModuleHandle handle) {
@@ -263,9 +264,9 @@ void TCommonDlg::OKBtnClick() {
     case dmGotoHadith:
     case dmAddBookmark:
     case dmEmailHadith: {
-        const std::string reference = ParseReference(Collection, EditText());
+        const std::string reference = ParseReference(Books, EditText());
         std::string mailText;
-        if (reference.empty() || !FindHadith(DatabaseHandle, Collection, ExtractField(reference, '|', 2),
+        if (reference.empty() || !FindHadith(DatabaseHandle, Books, ExtractField(reference, '|', 2),
                                              Mode == dmEmailHadith ? &mailText : nullptr)) {
             StayOpen();
             return;

@@ -9,6 +9,7 @@
 // Calling order: create, SetMode, SetCollection (reference and marker modes), SetDatabase (reference modes),
 // fill the controls the mode needs, show through ExecModal, read the answer, destroy.
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 #include "platform/ResourceModule.h"
 #include "reading/CommonDlgMode.h"
@@ -33,7 +34,7 @@ public:
 
     void SetMode(TCommonDlgMode mode);
     // Sets the reference modes' prompt for the collection; call after SetMode.
-    void SetCollection(CollectionId id);
+    void SetCollection(const BookList& books);
     void SetDatabase(ModuleHandle handle);
 
     TCommonDlgMode GetMode() const { return Mode; }
@@ -71,6 +72,7 @@ private:
 
     TCommonDlgMode Mode = dmNone;
     CollectionId Collection = NoCollectionId;
+    BookList Books;
     ModuleHandle DatabaseHandle = 0;
     std::string Reference;
     std::string MailText;

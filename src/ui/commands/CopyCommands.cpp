@@ -22,7 +22,7 @@ void CopyCommands::miCopyHadithClick() {
         TCommonDlg dialog(&Window.DialogParent());
         dialog.SetMode(dmEmailHadith);
         dialog.setWindowTitle(QStringLiteral("Copy Hadith"));
-        dialog.SetCollection(State.Collection);
+        dialog.SetCollection(State.Books);
         dialog.SetDatabase(State.Library());
         ExecModal(dialog);
         mailText = dialog.GetMailText();

@@ -40,7 +40,7 @@ void ExportCommands::miExportClick() {
     LoadBookPage(State.Library(), State.Collection, book, records);
     const QDate today = QDate::currentDate();
     const std::string bytes =
-        ExportFileBytes(State.Collection, book, records, State.IndexLines, State.MarkerText,
+        ExportFileBytes(State.Books, book, records, State.IndexLines, State.MarkerText,
                         ExportDate(today.day(), today.month(), today.year(), LocaleDateSeparator()));
     ShellOpen(WriteExportFile(bytes));
     QApplication::processEvents();

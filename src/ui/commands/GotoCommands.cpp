@@ -53,7 +53,7 @@ void GotoCommands::GotoBtnClick() {
     {
         TCommonDlg dialog(&Window.DialogParent());
         dialog.SetMode(dmGotoHadith);
-        dialog.SetCollection(State.Collection);
+        dialog.SetCollection(State.Books);
         dialog.SetDatabase(State.Library());
         ExecModal(dialog);
         reference = dialog.GetReference();

@@ -16,7 +16,7 @@ void MailCommands::miEmailHadithClick() {
     {
         TCommonDlg dialog(&Window.DialogParent());
         dialog.SetMode(dmEmailHadith);
-        dialog.SetCollection(State.Collection);
+        dialog.SetCollection(State.Books);
         dialog.SetDatabase(State.Library());
         ExecModal(dialog);
         mailText = dialog.GetMailText();

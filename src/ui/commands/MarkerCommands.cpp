@@ -20,7 +20,7 @@ void MarkerCommands::miTextMarkerClick() {
     {
         TCommonDlg dialog(&Window.DialogParent());
         dialog.SetMode(dmTextMarker);
-        dialog.SetCollection(State.Collection);
+        dialog.SetCollection(State.Books);
         dialog.EditBox().setText(FromWindows1252(State.MarkerText));
         ExecModal(dialog);
         changed =

@@ -17,7 +17,7 @@ void SearchCommands::SearchBtnClick() {
         return;
     // A prepared dialog keeps its store, books, results and history for as long as the collection is open.
     if (Dialog->NeedsPreparing())
-        Dialog->PrepareSearch(State.ApplicationPath, State.Library(), State.Collection);
+        Dialog->PrepareSearch(State.ApplicationPath, State.Library(), State.Books);
     ExecModal(*Dialog);
     QApplication::processEvents();
     if (Dialog->GotoRequested())

@@ -32,12 +32,12 @@ BookTree::BookTree(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void BookTree::BuildTree(CollectionId collection, bool rebuild) {
+void BookTree::BuildTree(const BookList& books, bool rebuild) {
     setUpdatesEnabled(false);
     if (rebuild)
         clear();
     QTreeWidgetItem* collectionNode = nullptr;
-    for (const TreeNodeSpec& spec : BuildTreeNodes(collection)) {
+    for (const TreeNodeSpec& spec : BuildTreeNodes(books)) {
         QTreeWidgetItem* node =
             spec.IsChild ? new QTreeWidgetItem(collectionNode) : new QTreeWidgetItem(this);
         node->setText(0, FromWindows1252(spec.Caption));

@@ -3,7 +3,7 @@
 // The navigation tree: the home node, the collection node and one node per book, each carrying its
 // TreeNodeTag. Positions count the nodes in full order (home 0, collection 1, book k at k + 1).
 
-#include "data/CollectionCatalogue.h"
+#include "data/BookList.h"
 
 #include <QTreeWidget>
 
@@ -17,7 +17,7 @@ public:
     explicit BookTree(QWidget* parent);
 
     // Lists the nodes of collection. A first build selects the home node, a rebuild the collection node.
-    void BuildTree(CollectionId collection, bool rebuild);
+    void BuildTree(const BookList& books, bool rebuild);
 
     QTreeWidgetItem* NodeAt(int position) const;
     int NodeCount() const;

@@ -347,7 +347,7 @@ void TMainForm::FormCreate() {
         Bookmarks->RefreshBookmarks(true);
         HostHandler = std::make_shared<TDocHostUIHandler>();
         Reading.ShowLoadingNotice = true;
-        TreeView->BuildTree(Reading.Collection, false);
+        TreeView->BuildTree(Reading.Books, false);
     } catch (const std::exception&) {
         ShowMessage(MessageIcon::Error, FailedToInitializeMessage);
     }
@@ -388,7 +388,7 @@ void TMainForm::RedisplaySelectedNode() {
 void TMainForm::ShowOpenedCollection() {
     if (IsCollection(Reading.Collection))
         setWindowTitle(FromWindows1252(FindCollection(Reading.Collection)->WindowCaption));
-    TreeView->BuildTree(Reading.Collection, true);
+    TreeView->BuildTree(Reading.Books, true);
 }
 
 WebBrowser& TMainForm::PageBrowser() {
@@ -454,8 +454,8 @@ void TMainForm::TreeViewChange() {
     if (Reading.ShowLoadingNotice)
         Browser->SetBodyInnerHtml(LoadingNotice);
     QApplication::processEvents();
-    Browser->WriteDocument(BuildBookPage(Reading.Library(), Reading.Collection, Reading.ApplicationPath,
-                                         number, Reading.MarkerText, Reading.IndexLines));
+    Browser->WriteDocument(BuildBookPage(Reading.Library(), Reading.Books, Reading.ApplicationPath, number,
+                                         Reading.MarkerText, Reading.IndexLines));
 }
 
 } // namespace mirtovan

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search on a database that carries its own book list: the store spans its books, the result lines and
+// pages name its titles.
+#include "search/SearchSession.h"
+
+#include "reading/ReadingState.h"
+#include "support/MessageRecorder.h"
+#include "support/OwnBookListDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace mirtovan;
+using namespace mirtovan::testing;
+
+namespace {
+
+class ListedControls : public SilentSearchControls {
+public:
+    void ClearResultList() override { Lines.clear(); }
+    void AppendResultLine(const std::string& line) override { Lines.push_back(line); }
+    std::vector<std::string> Lines;
+};
+
+} // namespace
+
+TEST(OwnBookListSearchTest, StoreResultLinesAndPagesTakeTheOwnList) {
+    TemporaryDirectory folder;
+    MessageRecorder messages;
+    ReadingState state;
+    FindInstalledCollections(state, WriteOwnBookListInstall(folder));
+    OpenCollection(state, ShahiBukhari);
+    SearchSession session;
+    ListedControls controls;
+    session.SetSearchSource(state.ApplicationPath, state.Library(), state.Books);
+    session.BuildSearchStore(controls);
+    EXPECT_TRUE(messages.Take().empty()); // the compiled list would ask for a page 5
+    EXPECT_EQ(session.Store().Size(), 5u);
+
+    session.RunSearch("prayer", 0, controls);
+    EXPECT_EQ(controls.Lines,
+              (std::vector<std::string>{"Volumn . Book 2. Prayers of the Ni.... Hadith 002.",
+                                        "Volumn . Book 2. Prayers of the Ni.... Hadith 003."}));
+    session.RunSearch("trade", 4, controls);
+    EXPECT_EQ(controls.Lines, (std::vector<std::string>{"Volumn . Book 4. Trade. Hadith 7563."}));
+    session.RunSearch("trade", 3, controls);
+    EXPECT_TRUE(controls.Lines.empty());
+
+    session.RunSearch("fasting", 0, controls);
+    ASSERT_EQ(controls.Lines.size(), 1u);
+    EXPECT_NE(session.ReportPage("fasting").find("Book 3. Fasting. Hadith 004."), std::string::npos);
+    ASSERT_TRUE(session.RequestMail(0));
+    EXPECT_EQ(
+        session.MailText(),
+        "Hadith from Shahi Bukhari.|Vol , Book 3. Fasting. Hadith 004.|Narrated By Abu Huraira : Fasting "
+        "is a shield");
+}
