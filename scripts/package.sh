@@ -16,4 +16,4 @@ rm -rf "$build/packages"
 for package in "$build"/packages/*.deb; do
     echo "$package: $(du -k "$package" | cut -f1) KiB"
 done
-lintian --no-tag-display-limit "$build"/packages/*.deb
+lintian --tag-display-limit 0 "$build"/packages/*.deb
