@@ -7,6 +7,10 @@
 #include <malloc.h>
 #endif
 
+#include <sys/mman.h>
+
+#include <cstdint>
+
 namespace mirtovan {
 
 void KeepFreedMemoryForReuse() {
@@ -21,6 +25,24 @@ void KeepFreedMemoryForReuse() {
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+void PrepareHeapWithHugePages(std::size_t bytes) {
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t HugePage = 2 * 1024 * 1024;
+    void* block = std::malloc(bytes);
+    if (!block)
+        return;
+    // Only whole huge pages inside the block; the advice stays with the heap's addresses after the block is
+    // freed, so the allocations that later take this memory get huge pages when they first touch it.
+    const auto first = (reinterpret_cast<std::uintptr_t>(block) + HugePage - 1) & ~(HugePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(HugePage - 1);
+    if (end > first)
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    std::free(block);
+#else
+    (void)bytes;
 #endif
 }
 

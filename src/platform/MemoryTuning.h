@@ -14,4 +14,10 @@ void KeepFreedMemoryForReuse();
 // for reuse is then not held while the reader rests.
 void ReturnFreedMemory();
 
+// Grows the heap by about bytes at once and asks the system to back that part with huge pages. A short-lived
+// process that fills a store of megabytes would otherwise take one page fault per 4 KB page, which under
+// virtualisation costs more than filling the store. Call it after KeepFreedMemoryForReuse, so the grown heap
+// stays with the process once freed; bytes must stay below that function's threshold for own mappings.
+void PrepareHeapWithHugePages(std::size_t bytes);
+
 } // namespace mirtovan

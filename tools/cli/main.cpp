@@ -5,6 +5,7 @@
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "CliError.h"
+#include "platform/MemoryTuning.h"
 
 #include <clocale>
 #include <cstdio>
@@ -39,6 +40,11 @@ int Finish(int exitCode) {
 int main(int argc, char** argv) {
     // Only the export file's date follows the user's locale.
     std::setlocale(LC_TIME, "");
+    // A run touches megabytes of fresh heap (a search's pages, results and lines): freed blocks are reused, and
+    // the heap grows into huge pages, since one page fault per 4 KB page costs more than the search itself
+    // under virtualisation.
+    KeepFreedMemoryForReuse();
+    PrepareHeapWithHugePages(24 * 1024 * 1024);
     try {
         const CliArguments arguments = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
         if (arguments.Help) {
