@@ -6,7 +6,7 @@
 
 #include "GuiBenchmark.h"
 #include "Spread.h"
-#include "search/SearchDlg.h"
+#include "ui/search/SearchDlg.h"
 #include "search/SearchStore.h"
 #include "ui/browser/InformationDlg.h"
 

@@ -5,7 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/registry/TAMReg.h"
 #include "reading/NavigationTree.h"
-#include "search/SearchDlg.h"
+#include "ui/search/SearchDlg.h"
 #include "startup/InstallationCheck.h"
 #include "startup/SplashScreenDlg.h"
 #include "ui/browser/BrowserEngine.h"

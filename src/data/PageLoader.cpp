@@ -29,13 +29,19 @@ constexpr const char* BookPageFailure = "Unable to load selected page. Please re
 
 } // namespace
 
+bool LoadBookPageText(ModuleHandle module, const CollectionInfo& collection, const std::string& number,
+                      std::string& text) {
+    text.clear();
+    if (module == 0 || !IsCollection(collection.Id))
+        return false;
+    return LoadPageText(module, std::string(collection.ResourcePrefix) + number, BookPageFailure, text);
+}
+
 bool LoadBookPageText(ModuleHandle module, CollectionId collection, const std::string& number,
                       std::string& text) {
     text.clear();
-    if (module == 0 || !IsCollection(collection))
-        return false;
-    return LoadPageText(module, std::string(FindCollection(collection)->ResourcePrefix) + number,
-                        BookPageFailure, text);
+    const CollectionInfo* info = FindCollection(collection);
+    return info && LoadBookPageText(module, *info, number, text);
 }
 
 bool LoadBookPage(ModuleHandle module, CollectionId collection, const std::string& number, LineList& lines) {
@@ -55,10 +61,16 @@ bool LoadInformationPage(ModuleHandle module, CollectionId collection, LineList&
 
 bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, IndexPage& index) {
     index.Clear();
-    if (module == 0 || !IsCollection(collection))
+    const CollectionInfo* info = FindCollection(collection);
+    return info && LoadIndexPage(module, *info, book, index);
+}
+
+bool LoadIndexPage(ModuleHandle module, const CollectionInfo& collection, int book, IndexPage& index) {
+    index.Clear();
+    if (module == 0 || !IsCollection(collection.Id))
         return false;
     std::string name = "index";
-    switch (FindCollection(collection)->IndexKind) {
+    switch (collection.IndexKind) {
     case IndexPageKind::None:
         return false;
     case IndexPageKind::PerBookLines:

@@ -16,6 +16,8 @@ namespace mirtovan {
 // The book page ResourcePrefix + number; the number is used as given (callers pass the decimal book number).
 bool LoadBookPage(ModuleHandle module, CollectionId collection, const std::string& number, LineList& lines);
 // The same page as its text, for a caller that walks its lines in place (ForEachLine).
+bool LoadBookPageText(ModuleHandle module, const CollectionInfo& collection, const std::string& number,
+                      std::string& text);
 bool LoadBookPageText(ModuleHandle module, CollectionId collection, const std::string& number,
                       std::string& text);
 
@@ -24,6 +26,7 @@ bool LoadInformationPage(ModuleHandle module, CollectionId collection, LineList&
 
 // "index" + book for per-book index pages, "index" for collections with one index page (book ignored);
 // collections without index pages have none.
+bool LoadIndexPage(ModuleHandle module, const CollectionInfo& collection, int book, IndexPage& index);
 bool LoadIndexPage(ModuleHandle module, CollectionId collection, int book, IndexPage& index);
 
 } // namespace mirtovan

@@ -49,13 +49,18 @@ std::vector<std::string> SplitRecord(CollectionId id, std::string_view line) {
                                                  : ToVector(SplitRecord5(line));
 }
 
-RecordFields SplitRecordFields(CollectionId id, std::string_view line) {
+RecordFields SplitRecordFields(const CollectionInfo& collection, std::string_view line) {
     RecordFields fields;
-    if (!IsCollection(id))
+    if (!IsCollection(collection.Id))
         return fields;
-    fields.Count = static_cast<std::size_t>(FindCollection(id)->RecordFields);
+    fields.Count = static_cast<std::size_t>(collection.RecordFields);
     SplitViews(line, fields.Field.data(), fields.Count);
     return fields;
+}
+
+RecordFields SplitRecordFields(CollectionId id, std::string_view line) {
+    const CollectionInfo* info = FindCollection(id);
+    return info ? SplitRecordFields(*info, line) : RecordFields{};
 }
 
 std::string HadithKey(CollectionId id, const std::vector<std::string>& fields) {

@@ -29,6 +29,7 @@ struct RecordFields {
     std::string_view operator[](std::size_t i) const { return Field[i]; }
     std::string_view Last() const { return Field[Count - 1]; }
 };
+RecordFields SplitRecordFields(const CollectionInfo& collection, std::string_view line);
 RecordFields SplitRecordFields(CollectionId id, std::string_view line);
 
 // The record's hadith key: its unit field, " : " and its number field, as the record stores them

@@ -20,19 +20,23 @@ constexpr std::size_t BlockBytes = 640;
 
 std::string BuildBookPage(ModuleHandle module, const BookList& books, std::string_view applicationPath,
                           const std::string& number, std::string_view marker, IndexPage& index) {
-    const CollectionId collection = books.Collection();
     std::string page;
     try {
+        // The catalogue row is looked up once, for every part of the page.
+        const CollectionInfo* found = FindCollection(books.Collection());
+        if (!found)
+            throw std::invalid_argument("collection");
+        const CollectionInfo& collection = *found;
         std::string records;
         LoadBookPageText(module, collection, number, records);
         int book = 0;
         if (!TryParseInt(number, book))
             throw std::invalid_argument("book number");
-        if (collection == ShahiMuslim)
+        if (collection.Id == ShahiMuslim)
             LoadIndexPage(module, collection, book, index);
         const auto lines = static_cast<std::size_t>(std::count(records.begin(), records.end(), '\n'));
         page.reserve(records.size() + (lines + 1) * BlockBytes + 4096);
-        page += BuildPageHeader(applicationPath, books, book - 1);
+        page += BuildPageHeader(applicationPath, collection, books, book - 1);
         page += "\r\n\r\n";
         const RecordBlockWriter writer(collection, applicationPath, index, marker);
         bool odd = false;

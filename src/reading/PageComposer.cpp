@@ -34,6 +34,12 @@ void AppendAll(std::string& text, std::initializer_list<std::string_view> pieces
 
 constexpr std::string_view CrLf = "\r\n";
 
+// The catalogue row of id; the "none" row, whose names are empty, for an id outside the catalogue.
+const CollectionInfo& RowOrNone(CollectionId id) {
+    const CollectionInfo* row = FindCollection(id);
+    return row ? *row : *FindCollection(NoCollectionId);
+}
+
 // "Unknown" replaces the whole picture title when a numbered title cannot be found.
 void AppendNumberedTitlePicture(std::string& out, std::string_view book, std::string_view number,
                                 const IndexPage& index, std::string_view titleNumber) {
@@ -154,9 +160,13 @@ std::string BuildPageTail() {
 }
 
 std::string BuildPageHeader(std::string_view path, const BookList& books, int bookIndex) {
-    const CollectionInfo* info = FindCollection(books.Collection());
-    std::string_view headerName = info ? info->PageHeaderName : std::string_view{};
-    std::string_view unit = info ? info->PageHeaderUnit : std::string_view{};
+    return BuildPageHeader(path, RowOrNone(books.Collection()), books, bookIndex);
+}
+
+std::string BuildPageHeader(std::string_view path, const CollectionInfo& collection, const BookList& books,
+                            int bookIndex) {
+    const std::string_view headerName = collection.PageHeaderName;
+    const std::string_view unit = collection.PageHeaderUnit;
     const std::string background = ResAddress(path, "title_background_gif");
     return Concat({StyleSheetHead(path), "<BODY leftmargin=\"0\" topmargin=\"3\">",
                    "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>",
@@ -185,18 +195,22 @@ std::string ApplyMarker(std::string_view body, std::string_view marker) {
 
 RecordBlockWriter::RecordBlockWriter(CollectionId collection, std::string_view applicationPath,
                                      const IndexPage& index, std::string_view marker)
+    : RecordBlockWriter(RowOrNone(collection), applicationPath, index, marker) {}
+
+RecordBlockWriter::RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
+                                     const IndexPage& index, std::string_view marker)
     : Collection(collection), Index(index), MarkerPicture(ResAddress(applicationPath, "marker_off_gif")),
       Marker(MarkerApplies(marker) ? marker : std::string_view()) {}
 
 void RecordBlockWriter::Append(std::string& page, bool odd, std::string_view record) const {
-    if (!IsCollection(Collection))
+    if (!IsCollection(Collection.Id))
         return;
     const RecordFields fields = SplitRecordFields(Collection, record);
     AppendAll(page, {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img "
                      "border=\"0\" alt=\""});
-    AppendPictureTitle(page, Collection, fields, Index);
+    AppendPictureTitle(page, Collection.Id, fields, Index);
     AppendAll(page, {"\" src=\"", MarkerPicture, "\"></td>", "<td width=\"97%\"><font class=\"g1\">"});
-    AppendRecordHeading(page, Collection, fields);
+    AppendRecordHeading(page, Collection.Id, fields);
     AppendAll(page,
               {"</font></td>", "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"",
                odd ? "f4" : "f1", "\">"});

@@ -27,6 +27,9 @@ std::string BuildPageTail();
 
 // The opening of a book page with its title band; bookIndex counts from 0.
 std::string BuildPageHeader(std::string_view path, const BookList& books, int bookIndex);
+// The same with the collection's catalogue row at hand.
+std::string BuildPageHeader(std::string_view path, const CollectionInfo& collection, const BookList& books,
+                            int bookIndex);
 
 // The body with every occurrence of the marker (letters compared without regard to case) replaced by the
 // marker, as stored, in red bold. Only when the marker, trimmed of blanks (spaces only), is longer than 2
@@ -43,6 +46,8 @@ class RecordBlockWriter {
 public:
     // index is the loaded index page that chapter and section titles are looked up in; it and the marker
     // must outlive the writer.
+    RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
+                      const IndexPage& index, std::string_view marker);
     RecordBlockWriter(CollectionId collection, std::string_view applicationPath, const IndexPage& index,
                       std::string_view marker);
 
@@ -51,7 +56,7 @@ public:
     void Append(std::string& page, bool odd, std::string_view record) const;
 
 private:
-    CollectionId Collection;
+    const CollectionInfo& Collection;
     const IndexPage& Index;
     std::string MarkerPicture;
     std::string_view Marker; // empty when it highlights nothing

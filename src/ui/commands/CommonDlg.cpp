@@ -4,6 +4,7 @@
 #include "data/TextRoutines.h"
 #include "reading/HadithReference.h"
 #include "reading/TextMarker.h"
+#include "ui/widgets/DialogControls.h"
 #include "ui/widgets/GradBtn.h"
 #include "ui/widgets/Windows1252.h"
 
@@ -19,10 +20,6 @@
 
 namespace mirtovan {
 namespace {
-
-QString WithoutMnemonic(QString text) {
-    return text.remove(QLatin1Char('&'));
-}
 
 // The character a key press types, as the key filters see it: Enter, Esc and Backspace as their control
 // characters, Ctrl with a letter as its control character (so the clipboard keys reach the filters). Keys
@@ -77,15 +74,6 @@ private:
     const TCommonDlgMode* Mode;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, std::string_view text) {
-    auto* label = new QLabel(FromWindows1252(text), parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(place);
-    label->adjustSize();
-    label->setAccessibleName(WithoutMnemonic(label->text()));
-    return label;
-}
-
 } // namespace
 
 TCommonDlg::TCommonDlg(QWidget* parent)
@@ -108,7 +96,7 @@ TCommonDlg::TCommonDlg(QWidget* parent)
     LogoImage->setAccessibleName(QStringLiteral("%1 logo").arg(FromWindows1252(AboutProductText)));
     LogoImage->hide();
 
-    MessageLabel = MakeLabel(this, "MessageLabel", {8, 8}, CommonDlgInitialMessage);
+    MessageLabel = MakeLabel(this, "MessageLabel", {8, 8}, FromWindows1252(CommonDlgInitialMessage));
 
     Bevel = new QFrame(this);
     Bevel->setObjectName(QStringLiteral("Bevel"));
@@ -116,11 +104,11 @@ TCommonDlg::TCommonDlg(QWidget* parent)
     Bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Bevel->setAccessibleName(QStringLiteral("Separator"));
 
-    ProductLabel = MakeLabel(this, "ProductLabel", {64, 6}, AboutProductText);
+    ProductLabel = MakeLabel(this, "ProductLabel", {64, 6}, FromWindows1252(AboutProductText));
     ProductLabel->hide();
-    VersionLabel = MakeLabel(this, "VersionLabel", {64, 22}, AboutVersionText);
+    VersionLabel = MakeLabel(this, "VersionLabel", {64, 22}, FromWindows1252(AboutVersionText));
     VersionLabel->hide();
-    CopyrightLabel = MakeLabel(this, "CopyrightLabel", {64, 38}, AboutCopyrightText);
+    CopyrightLabel = MakeLabel(this, "CopyrightLabel", {64, 38}, FromWindows1252(AboutCopyrightText));
     CopyrightLabel->hide();
 
     TextBox = new QLineEdit(this);
@@ -139,20 +127,11 @@ TCommonDlg::TCommonDlg(QWidget* parent)
 
     SetMessage(CommonDlgInitialMessage);
 
-    // Not auto-default: Enter in the edit box or list belongs to their key filters, never to a default
-    // button; a focused gradient button clicks itself on Enter.
-    OKBtn = new TGradBtn(FromWindows1252(OkCaption), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(126, 63, 75, 23);
-    OKBtn->setAutoDefault(false);
-    OKBtn->setAccessibleName(WithoutMnemonic(OKBtn->text()));
+    // Enter in the edit box or list belongs to their key filters, never to a default button.
+    OKBtn = MakeButton(this, "OKBtn", {126, 63, 75, 23}, FromWindows1252(OkCaption));
     connect(OKBtn, &QPushButton::clicked, this, &TCommonDlg::OKBtnClick);
 
-    CloseBtn = new TGradBtn(FromWindows1252(CancelCaption), this);
-    CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
-    CloseBtn->setGeometry(206, 63, 75, 23);
-    CloseBtn->setAutoDefault(false);
-    CloseBtn->setAccessibleName(WithoutMnemonic(CloseBtn->text()));
+    CloseBtn = MakeButton(this, "CloseBtn", {206, 63, 75, 23}, FromWindows1252(CancelCaption));
     connect(CloseBtn, &QPushButton::clicked, this, &TCommonDlg::CloseBtnClick);
 }
 

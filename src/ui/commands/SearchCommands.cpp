@@ -3,7 +3,7 @@
 
 #include "reading/HadithMail.h"
 #include "reading/ReadingState.h"
-#include "search/SearchDlg.h"
+#include "ui/search/SearchDlg.h"
 #include "ui/commands/GotoCommands.h"
 #include "ui/widgets/ModalDialog.h"
 #include "ui/widgets/ModalProgramWait.h"

@@ -7,6 +7,7 @@
 #include "platform/registry/TAMReg.h"
 #include "reading/ReadingState.h"
 #include "ui/commands/ReadingWindow.h"
+#include "ui/main/MainMenu.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -17,14 +18,10 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QMenu;
-
 namespace mirtovan {
 
 class BookTree;
 class BookmarkCommands;
-class CaptionMark;
 class CollectionCommands;
 class CopyCommands;
 class ExportCommands;
@@ -33,13 +30,14 @@ class HelpCommands;
 class InformationCommands;
 class MailCommands;
 class MarkerCommands;
+class PageDisplay;
 class PanelSplitter;
 class PrintCommands;
 class SearchCommands;
-class SkinnedButton;
 class TDocHostUIHandler;
 class TInformationDlg;
 class TSearchDlg;
+class ToolPanel;
 class WebBrowser;
 class ZoomCommands;
 
@@ -70,12 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CreateToolPanel(QWidget* client);
     void CreateMainPanel(QWidget* client);
-    void CreateMenus();
     void WireCommands();
-    QAction* AddItem(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {},
-                     int imageIndex = -1);
     void FormCreate();
     void FormDestroy();
 
@@ -103,48 +97,15 @@ private:
     TAMReg RegData;
 
     // Components.
-    QWidget* ToolPanel;
-    SkinnedButton* HomeBtn;
-    SkinnedButton* BackBtn;
-    SkinnedButton* ForwardBtn;
-    SkinnedButton* SearchBtn;
-    SkinnedButton* InfoBtn;
-    SkinnedButton* GotoBtn;
-    SkinnedButton* PluginBtn;
-    SkinnedButton* PrintBtn;
-    SkinnedButton* HelpBtn;
-    CaptionMark* Mark;
+    ToolPanel* Tools;
     QWidget* MainPanel;
     BookTree* TreeView;
     PanelSplitter* Splitter;
     WebBrowser* Browser;
     QTimer TreeChangeDelay;
 
-    // Menu items, by their names; each is its command's one action.
-    QAction* miPrint;
-    QAction* miExport;
-    QAction* miExit;
-    QAction* miFind;
-    QAction* miInformation;
-    QAction* miChapterListings;
-    QAction* AddNewBookmark;
-    QAction* DeleteBookmarks;
-    QAction* miHomePage;
-    QAction* miNextChapter;
-    QAction* miPreviousChapter;
-    QAction* miEmailHadith;
-    QAction* miGotoHadith;
-    QAction* miTextMarker;
-    QAction* miSelectPlugIn;
-    QAction* miApplicationHelp;
-    QAction* miCheckForUpdates;
-    QAction* miAbout;
-    QAction* miCopyHadith;
-    QAction* miZoomIn;
-    QAction* miZoomOut;
-    QAction* miActualSize;
-    QAction* BookmarkSeparator;          // "N3"
-    std::vector<QAction*> BookmarkItems; // "B0".."B9", "C01".."C91"
+    MainMenu Menu;
+    std::unique_ptr<PageDisplay> Display;
 
     // Commands.
     std::unique_ptr<PrintCommands> Printing;

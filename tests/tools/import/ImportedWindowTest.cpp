@@ -6,7 +6,7 @@
 #include "Dataset.h"
 #include "ImportedDatabase.h"
 #include "reading/NavigationTree.h"
-#include "search/SearchDlg.h"
+#include "ui/search/SearchDlg.h"
 #include "ui/browser/InformationDlg.h"
 #include "ui/widgets/ModalDialog.h"
 

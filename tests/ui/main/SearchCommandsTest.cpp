@@ -7,7 +7,7 @@
 #include "reading/HadithMail.h"
 #include "reading/NavigationTree.h"
 #include "search/ResultTexts.h"
-#include "search/SearchDlg.h"
+#include "ui/search/SearchDlg.h"
 #include "support/DesktopStandIns.h"
 #include "ui/browser/InformationDlg.h"
 #include "ui/commands/CommonDlg.h"

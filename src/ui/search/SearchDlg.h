@@ -22,11 +22,10 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QKeyEvent;
-class QListView;
 
 namespace mirtovan {
 
-class ResultListModel;
+class ResultList;
 class TGradBtn;
 class TInformationDlg;
 
@@ -62,7 +61,6 @@ public:
     void reject() override;
 
     static constexpr int BuildDelayMs = 1500;
-    static constexpr int ResultItemHeight = 17;
     // How often a build or a listing lets the dialog's events run.
     static constexpr int PumpIntervalMs = 15;
 
@@ -99,8 +97,6 @@ private:
     void GotoBtnClick();
     void EmailBtnClick();
 
-    // The selected result line; -1 for none.
-    int SelectedLine() const;
     void ShowSearchPage(std::string page, std::string_view caption);
 
     TInformationDlg& Information;
@@ -119,8 +115,7 @@ private:
     TGradBtn* CancelBtn;
     QFrame* MiddleSepBevel;
     QLabel* ResultsLabel;
-    QListView* ResultList;
-    ResultListModel* ResultLines;
+    ResultList* Results;
     QFrame* BottomSepBevel;
     TGradBtn* ReportBtn;
     TGradBtn* EmailBtn;

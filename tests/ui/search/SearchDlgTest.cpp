@@ -2,7 +2,7 @@
 // The search dialog on the demo install's plug-in databases, shown on the offscreen screen, with the real
 // information view; its modal showings and message boxes are answered through their seams.
 
-#include "search/SearchDlg.h"
+#include "ui/search/SearchDlg.h"
 
 #include "data/BookTitles.h"
 #include "data/TextRoutines.h"

@@ -1,68 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/SearchDlg.h"
+#include "ui/search/SearchDlg.h"
 
 #include "data/TextRoutines.h"
 #include "platform/MessageBox.h"
 #include "search/SearchStore.h"
 #include "ui/browser/InformationDlg.h"
+#include "ui/search/ResultList.h"
+#include "ui/widgets/DialogControls.h"
 #include "ui/widgets/GradBtn.h"
 #include "ui/widgets/Windows1252.h"
 
-#include <QAbstractListModel>
-#include <QApplication>
-#include <QBitmap>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QValidator>
 
 #include <exception>
-#include <vector>
 
 namespace mirtovan {
-
-// The results list's lines; a model, so that the list view lays out thousands of lines of one height
-// without measuring each.
-class ResultListModel : public QAbstractListModel {
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(Lines.size());
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
-            return {};
-        return Lines[static_cast<std::size_t>(index.row())];
-    }
-
-    void Append(QString line) {
-        const int row = rowCount();
-        beginInsertRows({}, row, row);
-        Lines.push_back(std::move(line));
-        endInsertRows();
-    }
-
-    void Clear() {
-        if (Lines.empty())
-            return;
-        beginResetModel();
-        Lines.clear();
-        endResetModel();
-    }
-
-private:
-    std::vector<QString> Lines;
-};
 
 namespace {
 
@@ -82,89 +43,6 @@ public:
     }
 };
 
-// Draws each result line as the list's owner would: the background (selection colours for the selected
-// line), the magnifier picture with white transparent, then the text beside it.
-class ResultItemDelegate : public QStyledItemDelegate {
-public:
-    ResultItemDelegate(QPixmap picture, QObject* parent)
-        : QStyledItemDelegate(parent), Picture(std::move(picture)) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (option.state & QStyle::State_Active) ? QPalette::Active
-                                                                                   : QPalette::Inactive;
-        const QRect area = option.rect;
-        painter->fillRect(area, option.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
-        int textLeft = area.left();
-        if (!Picture.isNull()) {
-            painter->drawPixmap(area.left() + 2, area.top() + 1, Picture);
-            textLeft += qRound(Picture.deviceIndependentSize().width()) + 8;
-        }
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(option.font);
-        painter->drawText(QRect(textLeft, area.top(), area.right() - textLeft, area.height()),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = area;
-            focus.backgroundColor =
-                option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-            QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter);
-        }
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width(), TSearchDlg::ResultItemHeight};
-    }
-
-private:
-    QPixmap Picture;
-};
-
-QPixmap ResultPicture() {
-    QPixmap picture(QStringLiteral(":/app/search_result.png"));
-    if (!picture.isNull())
-        picture.setMask(picture.createMaskFromColor(Qt::white));
-    return picture;
-}
-
-QString WithoutMnemonic(QString text) {
-    return text.remove(QLatin1Char('&'));
-}
-
-QFrame* MakeBevel(QWidget* parent, const char* name, QRect place, int shape, const char* accessibleName) {
-    auto* bevel = new QFrame(parent);
-    bevel->setObjectName(QLatin1String(name));
-    bevel->setGeometry(place);
-    bevel->setFrameStyle(shape);
-    bevel->setAccessibleName(QLatin1String(accessibleName));
-    return bevel;
-}
-
-// Labels size themselves to their text, as the result count's grows.
-QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const char* caption) {
-    auto* label = new QLabel(QLatin1String(caption), parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(place);
-    label->adjustSize();
-    label->setAccessibleName(WithoutMnemonic(label->text()));
-    return label;
-}
-
-// Not auto-default: Enter in the search box runs Find Now through its key handler, and Enter anywhere else
-// must not press some default button; a focused gradient button clicks itself on Enter.
-TGradBtn* MakeButton(QWidget* parent, const char* name, QRect place, const char* caption) {
-    auto* button = new TGradBtn(QLatin1String(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    button->setAccessibleName(WithoutMnemonic(button->text()));
-    return button;
-}
-
 } // namespace
 
 TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
@@ -180,7 +58,7 @@ TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
 
     SearchBorderBevel =
         MakeBevel(this, "SearchBorderBevel", {8, 8, 233, 145}, QFrame::Box | QFrame::Raised, "Search part");
-    SearchLabel = MakeLabel(this, "SearchLabel", {16, 16}, "&Search Text");
+    SearchLabel = MakeLabel(this, "SearchLabel", {16, 16}, QStringLiteral("&Search Text"));
 
     SearchCombo = new QComboBox(this);
     SearchCombo->setObjectName(QStringLiteral("SearchCombo"));
@@ -197,7 +75,7 @@ TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
 
     SearchBevel =
         MakeBevel(this, "SearchBevel", {16, 65, 217, 2}, QFrame::HLine | QFrame::Sunken, "Separator");
-    ContentsLabel = MakeLabel(this, "ContentsLabel", {16, 78}, "&Contained In :");
+    ContentsLabel = MakeLabel(this, "ContentsLabel", {16, 78}, QStringLiteral("&Contained In :"));
 
     ContainCombo = new QComboBox(this);
     ContainCombo->setObjectName(QStringLiteral("ContainCombo"));
@@ -214,51 +92,43 @@ TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
     IncludeAllCheck->setAccessibleName(QStringLiteral("Include All"));
     connect(IncludeAllCheck, &QCheckBox::clicked, this, &TSearchDlg::IncludeAllCheckClick);
 
-    IncludeLabel = MakeLabel(this, "IncludeLabel", {33, 121}, "Include &All.");
+    IncludeLabel = MakeLabel(this, "IncludeLabel", {33, 121}, QStringLiteral("Include &All."));
     IncludeLabel->setBuddy(IncludeAllCheck);
     IncludeLabel->installEventFilter(this);
 
-    FindBtn = MakeButton(this, "FindBtn", {248, 8, 81, 23}, "&Find Now");
+    FindBtn = MakeButton(this, "FindBtn", {248, 8, 81, 23}, QStringLiteral("&Find Now"));
     connect(FindBtn, &QPushButton::clicked, this, &TSearchDlg::FindBtnClick);
-    ResetBtn = MakeButton(this, "GradBtn2", {248, 40, 81, 23}, "&Reset");
+    ResetBtn = MakeButton(this, "GradBtn2", {248, 40, 81, 23}, QStringLiteral("&Reset"));
     connect(ResetBtn, &QPushButton::clicked, this, &TSearchDlg::ResetStopBtnClick);
-    CancelBtn = MakeButton(this, "CancelBtn", {248, 72, 81, 23}, "&Cancel");
+    CancelBtn = MakeButton(this, "CancelBtn", {248, 72, 81, 23}, QStringLiteral("&Cancel"));
     connect(CancelBtn, &QPushButton::clicked, this, &TSearchDlg::CancelBtnClick);
 
     MiddleSepBevel =
         MakeBevel(this, "MiddleSepBevel", {8, 160, 321, 2}, QFrame::HLine | QFrame::Sunken, "Separator");
-    ResultsLabel = MakeLabel(this, "ResultsLabel", {9, 168}, NoResultsLabel.data());
+    ResultsLabel = MakeLabel(this, "ResultsLabel", {9, 168}, FromWindows1252(NoResultsLabel));
     ResultsLabel->setEnabled(false);
 
-    ResultLines = new ResultListModel(this);
-    ResultList = new QListView(this);
-    ResultList->setObjectName(QStringLiteral("ResultList"));
-    ResultList->setGeometry(8, 184, 321, 153);
-    ResultList->setModel(ResultLines);
-    ResultList->setItemDelegate(new ResultItemDelegate(ResultPicture(), ResultList));
-    ResultList->setUniformItemSizes(true);
-    // A line longer than the list is cut at its edge, as in a plain list box.
-    ResultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ResultList->setSelectionMode(QAbstractItemView::SingleSelection);
-    ResultList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ResultList->setEnabled(false);
-    ResultList->setAccessibleName(QStringLiteral("Search results"));
-    connect(ResultList, &QListView::doubleClicked, this, &TSearchDlg::ResultListDblClick);
+    Results = new ResultList(this);
+    Results->setObjectName(QStringLiteral("ResultList"));
+    Results->setGeometry(8, 184, 321, 153);
+    Results->setEnabled(false);
+    Results->setAccessibleName(QStringLiteral("Search results"));
+    connect(Results, &ResultList::doubleClicked, this, &TSearchDlg::ResultListDblClick);
 
     BottomSepBevel =
         MakeBevel(this, "BottomSepBevel", {8, 344, 321, 2}, QFrame::HLine | QFrame::Sunken, "Separator");
 
-    ReportBtn = MakeButton(this, "ReportBtn", {14, 355, 75, 23}, "&Report");
+    ReportBtn = MakeButton(this, "ReportBtn", {14, 355, 75, 23}, QStringLiteral("&Report"));
     connect(ReportBtn, &QPushButton::clicked, this, &TSearchDlg::ReportBtnClick);
-    EmailBtn = MakeButton(this, "EmailBtn", {94, 355, 75, 23}, "&Email");
+    EmailBtn = MakeButton(this, "EmailBtn", {94, 355, 75, 23}, QStringLiteral("&Email"));
     connect(EmailBtn, &QPushButton::clicked, this, &TSearchDlg::EmailBtnClick);
-    ViewBtn = MakeButton(this, "ViewBtn", {174, 355, 75, 23}, "&View");
+    ViewBtn = MakeButton(this, "ViewBtn", {174, 355, 75, 23}, QStringLiteral("&View"));
     connect(ViewBtn, &QPushButton::clicked, this, &TSearchDlg::ViewBtnClick);
-    GotoBtn = MakeButton(this, "GotoBtn", {254, 355, 75, 23}, "&Goto");
+    GotoBtn = MakeButton(this, "GotoBtn", {254, 355, 75, 23}, QStringLiteral("&Goto"));
     connect(GotoBtn, &QPushButton::clicked, this, &TSearchDlg::GotoBtnClick);
     SetResultButtonsEnabled(false);
 
-    const QWidget* tabOrder[] = {CancelBtn, SearchCombo, IncludeAllCheck, ResultList, ContainCombo, FindBtn,
+    const QWidget* tabOrder[] = {CancelBtn, SearchCombo, IncludeAllCheck, Results, ContainCombo, FindBtn,
                                  ResetBtn,  GotoBtn,     ViewBtn,         ReportBtn,  EmailBtn};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(const_cast<QWidget*>(tabOrder[i]), const_cast<QWidget*>(tabOrder[i + 1]));
@@ -378,17 +248,12 @@ void TSearchDlg::ResultListDblClick() {
     ViewBtnClick();
 }
 
-int TSearchDlg::SelectedLine() const {
-    const QModelIndexList selected = ResultList->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.front().row();
-}
-
 void TSearchDlg::ShowSearchPage(std::string page, std::string_view caption) {
     ShowInformationPage(Information, std::move(page), FromWindows1252(caption));
 }
 
 void TSearchDlg::ViewBtnClick() {
-    const int line = SelectedLine();
+    const int line = Results->SelectedLine();
     if (line < 0)
         return;
     try {
@@ -402,7 +267,7 @@ void TSearchDlg::ViewBtnClick() {
 }
 
 void TSearchDlg::ReportBtnClick() {
-    if (ResultLines->rowCount() == 0)
+    if (Results->Count() == 0)
         return;
     if (Session.ReportNeedsQuestion() && !AskYesNo(std::string(ReportQuestion)))
         return;
@@ -414,13 +279,13 @@ void TSearchDlg::ReportBtnClick() {
 }
 
 void TSearchDlg::GotoBtnClick() {
-    const int line = SelectedLine();
+    const int line = Results->SelectedLine();
     if (line >= 0 && Session.RequestGoto(static_cast<std::size_t>(line)))
         accept();
 }
 
 void TSearchDlg::EmailBtnClick() {
-    const int line = SelectedLine();
+    const int line = Results->SelectedLine();
     if (line >= 0 && Session.RequestMail(static_cast<std::size_t>(line)))
         accept();
 }
@@ -440,20 +305,21 @@ void TSearchDlg::ProcessPendingEvents() {
 }
 
 void TSearchDlg::ClearResultList() {
-    ResultLines->Clear();
+    Results->Clear();
 }
 
 void TSearchDlg::AppendResultLine(const std::string& line) {
-    ResultLines->Append(FromWindows1252(line));
+    Results->Append(FromWindows1252(line));
 }
 
 void TSearchDlg::SetResultListEnabled(bool enabled) {
-    ResultList->setEnabled(enabled);
+    Results->setEnabled(enabled);
 }
 
 void TSearchDlg::SetResultsLabel(const std::string& text, bool enabled) {
     ResultsLabel->setText(FromWindows1252(text));
     ResultsLabel->adjustSize();
+    ResultsLabel->setAccessibleName(ResultsLabel->text());
     ResultsLabel->setEnabled(enabled);
 }
 

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/DialogControls.h"
+
+#include "ui/widgets/GradBtn.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace mirtovan {
+
+QString WithoutMnemonic(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(place);
+    label->adjustSize();
+    label->setAccessibleName(WithoutMnemonic(label->text()));
+    return label;
+}
+
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect place, int shape, const char* accessibleName) {
+    auto* bevel = new QFrame(parent);
+    bevel->setObjectName(QLatin1String(name));
+    bevel->setGeometry(place);
+    bevel->setFrameStyle(shape);
+    bevel->setAccessibleName(QLatin1String(accessibleName));
+    return bevel;
+}
+
+TGradBtn* MakeButton(QWidget* parent, const char* name, QRect place, const QString& caption) {
+    auto* button = new TGradBtn(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setAccessibleName(WithoutMnemonic(button->text()));
+    return button;
+}
+
+} // namespace mirtovan

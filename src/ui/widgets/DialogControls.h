@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The dialogs' plain controls, placed at fixed positions and named for screen readers by their captions.
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace mirtovan {
+
+class TGradBtn;
+
+// A caption as a screen reader should say it: without its accelerator mark.
+QString WithoutMnemonic(QString text);
+
+// A label at place, sized to its text.
+QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString& caption);
+
+// A bevel line or box of the given frame shape.
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect place, int shape, const char* accessibleName);
+
+// A gradient button that is never auto-default: Enter belongs to the dialog's own key handling, and a focused
+// gradient button clicks itself on Enter.
+TGradBtn* MakeButton(QWidget* parent, const char* name, QRect place, const QString& caption);
+
+} // namespace mirtovan
