@@ -1,42 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Showing a book on the demo install, from selecting its tree node to the browser's finished load, against
-// the engine's floor: a plain view of the same size loading the same finished document from a static file.
-// Both start from the same page: the collection's page (a static file for the floor), or the book before.
-// Beside them, the same plain view loading both documents through the res:// scheme handler, which splits the
-// gap into the engine's own cost of a scheme handler and the reader's. The smallest, a typical and the
-// largest book; the three interleaved, in turns first. Reported: min / median / max of each iteration's
-// display / floor ratio (and display / scheme floor) and of the times. And start-up of the real program to
-// its main window shown, with the splash wait left out.
+// Showing a book on the demo install, from selecting its tree node to the page painted, against the engine's
+// floor: display_floor, a plain view of the same size in a program of its own, loading the same document and
+// its style sheet and pictures as ordinary files, timed to the same end (PagePainted.h). Both start from the
+// same page: the collection's page, or the book before. The reader's install is made of copies. The smallest,
+// a typical and the largest book; the reader and the floor interleaved, in turns first. Reported: min /
+// median / max of each iteration's display / floor ratio and of the times. And start-up of the real program
+// to its main window shown, with the splash wait left out.
 
 #include "GuiBenchmark.h"
+#include "PagePainted.h"
 #include "Spread.h"
 
 #include "data/ProductInfo.h"
+#include "platform/ResourceModule.h"
 #include "platform/registry/TAMReg.h"
 #include "reading/NavigationTree.h"
 #include "reading/PageComposer.h"
-#include "reading/ResProvider.h"
-#include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/main/BookTree.h"
 #include "ui/main/MainForm.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string_view>
 
 namespace mirtovan {
 namespace {
@@ -83,12 +80,13 @@ public:
     TMainForm& Open(CollectionId collection) {
         if (!Form || Form->State().Collection != collection) {
             Form.reset();
-            // Only the chosen collection's database is visible to the window: a folder of links.
+            // Only the chosen collection's database is in the window's install: copies of the resource
+            // library and of the database, as an install holds them.
             Folder = std::make_unique<QTemporaryDir>();
             const std::string folder = Folder->path().toStdString();
-            std::filesystem::create_symlink(InstallDir + "/QorvRes32.dll", folder + "/QorvRes32.dll");
-            const std::string file(FindCollection(collection)->LibraryFile);
-            std::filesystem::create_symlink(InstallDir + "/" + file, folder + "/" + file);
+            for (const std::string_view file : {ResourceLibraryFile, FindCollection(collection)->LibraryFile})
+                std::filesystem::copy_file(InstallDir + "/" + std::string(file),
+                                           folder + "/" + std::string(file));
             WriteRegistryPath(folder);
             Form = std::make_unique<TMainForm>();
             Form->resize(1200, 800);
@@ -125,86 +123,138 @@ private:
     std::unique_ptr<TMainForm> Form;
 };
 
-// The floor: a plain view whose own profile allows file:// and serves res:// for the pages' style sheet and
-// pictures from the demo install, with the reader's page settings.
-class FloorView {
+// The environment the reader's engine starts with, taken after PrepareGuiBenchmark and before the reader's
+// first profile hands the engine's variables back, for the floor's engine.
+QProcessEnvironment& EngineEnvironment() {
+    static QProcessEnvironment environment;
+    return environment;
+}
+
+// The floor: display_floor, a plain view in a program of its own, started with the engine's switches and way
+// of drawing that the reader's engine got, and a view of the reader's browser's size.
+class FloorProgram {
 public:
-    static FloorView& Instance() {
-        static FloorView floor;
+    static FloorProgram& Instance() {
+        static FloorProgram floor;
         return floor;
     }
 
-    // One view for static files and one for the scheme handler's documents: each keeps its own renderer
-    // process, as the reader's browser does.
-    QWebEngineView& FileView() { return *Views[0]; }
-    QWebEngineView& SchemeView() { return *Views[1]; }
-
-    void ShowBeside(const QWidget& browser) {
-        for (const auto& view : Views) {
-            view->resize(browser.size());
-            view->show();
-        }
+    void StartBeside(const QWidget& browser) {
+        if (Process)
+            return;
+        QProcessEnvironment environment = EngineEnvironment();
+        if (const QString backend = QQuickWindow::sceneGraphBackend(); !backend.isEmpty())
+            environment.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
+        Process = std::make_unique<QProcess>();
+        Process->setProcessEnvironment(environment);
+        Process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Process->start(QStringLiteral(MIRTOVAN_DISPLAY_FLOOR_PATH),
+                       {QString::number(browser.width()), QString::number(browser.height())});
+        if (!Process->waitForStarted())
+            throw std::runtime_error("display_floor did not start");
     }
 
-    // A static file holding bytes, by name, in the floor's folder.
-    QUrl File(const std::string& name, const std::string& bytes) {
-        const std::string path = Folder.path().toStdString() + "/" + name + ".html";
-        std::ofstream(path, std::ios::binary) << bytes;
-        return QUrl::fromLocalFile(QString::fromStdString(path));
-    }
-
-    // The same bytes as a composed document served by the res:// scheme handler.
-    QUrl Document(const std::string& bytes) {
-        const std::string key = Documents.Add();
-        Documents.Replace(key, bytes);
-        return QUrl(QString::fromStdString(DocumentAddress(key)));
+    // The seconds display_floor took from its request for the page file to the page painted.
+    double Show(const std::string& file) {
+        Process->write(QByteArray::fromStdString(file + "\n"));
+        bench::WaitFor("display_floor's answer", [&](QEventLoop& loop) {
+            return QObject::connect(Process.get(), &QProcess::readyReadStandardOutput, &loop, [&] {
+                if (Process->canReadLine())
+                    loop.quit();
+            });
+        });
+        const QByteArray answer = Process->readLine().trimmed();
+        bool number = false;
+        const double seconds = answer.toDouble(&number);
+        if (!number)
+            throw std::runtime_error("display_floor: " + answer.toStdString());
+        return seconds;
     }
 
     void Close() {
-        for (auto& view : Views)
-            view.reset();
-        Profile.reset();
+        if (!Process)
+            return;
+        Process->closeWriteChannel();
+        Process->waitForFinished();
+        Process.reset();
     }
 
 private:
-    FloorView() : Profile(std::make_unique<QWebEngineProfile>()) {
-        Libraries.SetInstallFolder(InstallDir);
-        Profile->installUrlSchemeHandler("res", new ResSchemeHandler(Libraries, Documents, Profile.get()));
-        Profile->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        Profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-        for (auto& view : Views) {
-            view = std::make_unique<QWebEngineView>();
-            view->setPage(new QWebEnginePage(Profile.get(), view.get()));
-        }
-    }
-
-    ResourceLibraryCache Libraries;
-    DocumentStore Documents;
-    QTemporaryDir Folder;
-    std::unique_ptr<QWebEngineProfile> Profile;
-    std::unique_ptr<QWebEngineView> Views[2];
+    std::unique_ptr<QProcess> Process;
 };
 
-// Seconds from start() to the next finished load that signal reports.
-template <typename Emitter, typename Signal, typename Start>
-double TimedLoad(Emitter& emitter, Signal signal, Start start) {
-    QSignalSpy loads(&emitter, signal);
-    const double seconds = bench::Timed([&] {
-        start();
-        if (!loads.wait(30000))
-            throw std::runtime_error("a load did not finish");
-    });
-    return seconds;
-}
+// The floor's folder of ordinary files: the pages, with each link to a resource of the resource library
+// turned into the name of the resource's copy beside them.
+class FloorFolder {
+public:
+    // The page written as name.html; its resources copied unless they are already there.
+    std::string Write(const std::string& name, std::string_view page) {
+        std::string text;
+        text.reserve(page.size());
+        std::size_t from = 0;
+        for (std::size_t open = page.find("=\""); open != std::string_view::npos;
+             open = page.find("=\"", from)) {
+            const std::size_t start = open + 2;
+            const std::size_t end = page.find('"', start);
+            if (end == std::string_view::npos)
+                break;
+            const std::string_view link = page.substr(start, end - start);
+            const std::string_view resource = ResourceNamed(link);
+            text += page.substr(from, start - from);
+            text += resource.empty() ? std::string(link) : Copy(resource);
+            from = end;
+        }
+        text += page.substr(from);
+        if (text.find("res://") != std::string::npos)
+            throw std::runtime_error("a link of the page was left for the res:// scheme");
+        return WriteFile(name + ".html", text);
+    }
 
+private:
+    // The resource a link names: its whole res:// address, or its bare name as the collection pages give it
+    // ("styles_css"); empty when the link names no resource.
+    static std::string_view ResourceNamed(std::string_view link) {
+        const std::string_view name = link.substr(link.rfind('/') + 1);
+        const bool address = name.size() == link.size() || link.starts_with("res://");
+        const std::size_t type = name.rfind('_');
+        if (!address || type == std::string_view::npos)
+            return {};
+        const std::string_view ending = name.substr(type + 1);
+        return ending == "css" || ending == "gif" || ending == "jpg" || ending == "png" ? name
+                                                                                        : std::string_view();
+    }
+
+    // The copy's name, with the type as its ending ("styles.css"), written on first use.
+    std::string Copy(std::string_view resource) {
+        std::string copy(resource);
+        copy[copy.rfind('_')] = '.';
+        if (!std::filesystem::exists(Path(copy))) {
+            const auto bytes = FindResourceBytes(Library.Handle(), RT_HTML, std::string(resource));
+            if (!bytes)
+                throw std::runtime_error("no resource " + std::string(resource));
+            WriteFile(copy, *bytes);
+        }
+        return copy;
+    }
+
+    std::string Path(const std::string& name) const { return Folder.path().toStdString() + "/" + name; }
+
+    std::string WriteFile(const std::string& name, std::string_view bytes) const {
+        const std::string path = Path(name);
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    QTemporaryDir Folder;
+    LoadedModule Library{InstallDir + "/" + std::string(ResourceLibraryFile)};
+};
+
+// Seconds from selecting the tree node at position to the page painted.
 double ShowInReader(int position) {
     Reader& reader = Reader::Instance();
-    return TimedLoad(reader.Browser(), &WebBrowser::NavigateComplete,
-                     [&] { reader.Tree().SelectNode(position); });
-}
-
-double LoadInFloor(QWebEngineView& view, const QUrl& file) {
-    return TimedLoad(view, &QWebEngineView::loadFinished, [&] { view.load(file); });
+    WebBrowser& browser = reader.Browser();
+    return bench::SecondsToPaint(*browser.page(), browser, &WebBrowser::NavigateComplete,
+                                 [&] { reader.Tree().SelectNode(position); });
 }
 
 enum class Start { CollectionPage, BookBefore };
@@ -223,51 +273,39 @@ void ShowBookAgainstFloor(benchmark::State& state, const BookSize& book, Start s
     Reader& reader = Reader::Instance();
     reader.Open(book.Collection);
     WebBrowser& browser = reader.Browser();
-    FloorView& floor = FloorView::Instance();
-    floor.ShowBeside(browser);
+    FloorProgram& floor = FloorProgram::Instance();
+    floor.StartBeside(browser);
 
-    // The same documents for the floors.
+    // The same documents as files for the floor; each side shows both once before the timed rounds.
     const int before = start == Start::CollectionPage ? 0 : NeighbourOf(book);
     ShowInReader(BookNodePosition(before));
     const std::string beforeText =
         start == Start::CollectionPage ? CollectionPageText(book.Collection) : browser.DocumentText();
     ShowInReader(BookNodePosition(book.Book));
-    const QUrl beforeFile = floor.File("before", beforeText);
-    const QUrl bookFile = floor.File("book", browser.DocumentText());
-    const QUrl beforeDocument = floor.Document(beforeText);
-    const QUrl bookDocument = floor.Document(browser.DocumentText());
+    FloorFolder folder;
+    const std::string beforeFile = folder.Write("before", beforeText);
+    const std::string bookFile = folder.Write("book", browser.DocumentText());
+    floor.Show(beforeFile);
+    floor.Show(bookFile);
 
-    Samples display, fileFloor, schemeFloor, ratio, schemeRatio;
-    const std::vector<std::function<void()>> runs = {
-        [&] {
-            ShowInReader(BookNodePosition(before));
-            display.Add(ShowInReader(BookNodePosition(book.Book)));
-        },
-        [&] {
-            LoadInFloor(floor.FileView(), beforeFile);
-            fileFloor.Add(LoadInFloor(floor.FileView(), bookFile));
-        },
-        [&] {
-            LoadInFloor(floor.SchemeView(), beforeDocument);
-            schemeFloor.Add(LoadInFloor(floor.SchemeView(), bookDocument));
-        }};
-    std::size_t first = 0;
+    Samples display, floorTimes, ratio;
+    std::size_t round = 0;
     for (auto _ : state) {
-        for (std::size_t i = 0; i < runs.size(); ++i)
-            runs[(first + i) % runs.size()]();
-        first = (first + 1) % runs.size();
-        ratio.Add(display.Values.back() / fileFloor.Values.back());
-        schemeRatio.Add(display.Values.back() / schemeFloor.Values.back());
+        bench::RunRotated(round++, {[&] {
+                                        ShowInReader(BookNodePosition(before));
+                                        display.Add(ShowInReader(BookNodePosition(book.Book)));
+                                    },
+                                    [&] {
+                                        floor.Show(beforeFile);
+                                        floorTimes.Add(floor.Show(bookFile));
+                                    }});
+        ratio.Add(display.Values.back() / floorTimes.Values.back());
         state.SetIterationTime(display.Values.back());
     }
-    for (const auto& [name, samples] :
-         {std::pair{"ratio", &ratio}, std::pair{"scheme_ratio", &schemeRatio}}) {
-        state.counters[std::string(name) + "_min"] = samples->Min();
-        state.counters[std::string(name) + "_med"] = samples->Median();
-        state.counters[std::string(name) + "_max"] = samples->Max();
-    }
-    for (const auto& [name, samples] : {std::pair{"display", &display}, std::pair{"floor", &fileFloor},
-                                        std::pair{"scheme_floor", &schemeFloor}}) {
+    state.counters["ratio_min"] = ratio.Min();
+    state.counters["ratio_med"] = ratio.Median();
+    state.counters["ratio_max"] = ratio.Max();
+    for (const auto& [name, samples] : {std::pair{"display", &display}, std::pair{"floor", &floorTimes}}) {
         state.counters[std::string(name) + "_min_ms"] = samples->Min() * 1e3;
         state.counters[std::string(name) + "_med_ms"] = samples->Median() * 1e3;
         state.counters[std::string(name) + "_max_ms"] = samples->Max() * 1e3;
@@ -323,12 +361,13 @@ BENCHMARK(BM_StartupToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)-
 
 int main(int argc, char** argv) {
     mirtovan::bench::PrepareGuiBenchmark();
+    mirtovan::EngineEnvironment() = QProcessEnvironment::systemEnvironment();
     QApplication application(argc, argv);
     mirtovan::RegisterDisplayCases();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     mirtovan::Reader::Instance().Close();
-    mirtovan::FloorView::Instance().Close();
+    mirtovan::FloorProgram::Instance().Close();
     return 0;
 }

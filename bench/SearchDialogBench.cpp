@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Find Now to the last listed line, through the real search dialog on the offscreen screen, on the largest
 // demo collection, for the three letters found in the most of its records (no text of three letters or more
-// is in every record). Beside it, interleaved, the toolkit's floor: a plain list view of the same size given
-// the same lines in one piece and painted once.
+// is in every record), after one listing that is not timed. Beside it, interleaved and in turns first, the
+// toolkit's floor: a plain list view of the same size given the same lines in one piece and painted once.
 
 #include "GuiBenchmark.h"
 #include "Spread.h"
@@ -116,32 +116,43 @@ void FindNowToTheLastLine(benchmark::State& state) {
     floorView.resize(list.size());
     floorView.show();
 
-    Samples dialogTimes, floorTimes;
-    QStringList lines;
-    for (auto _ : state) {
+    // One Find Now to the last listed line, in seconds.
+    bool finished = true;
+    const auto listAll = [&] {
         box.setEditText(text);
-        const double listing = Timed([&] {
+        const double seconds = Timed([&] {
             findNow.click();
             QCoreApplication::processEvents(); // the last state painted
         });
-        const QAbstractItemModel& model = *list.model();
-        if (static_cast<std::size_t>(model.rowCount()) != dialog.Search().Results().size() ||
-            !findNow.isEnabled()) {
+        finished = finished &&
+                   static_cast<std::size_t>(list.model()->rowCount()) == dialog.Search().Results().size() &&
+                   findNow.isEnabled();
+        return seconds;
+    };
+    // The floor's lines: those of a first listing, not timed.
+    listAll();
+    QStringList lines;
+    const QAbstractItemModel& model = *list.model();
+    for (int row = 0; row < model.rowCount(); ++row)
+        lines.push_back(model.index(row, 0).data().toString());
+
+    Samples dialogTimes, floorTimes;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        bench::RunRotated(round++, {[&] { dialogTimes.Add(listAll()); },
+                                    [&] {
+                                        floorTimes.Add(Timed([&] {
+                                            floorModel.setStringList(lines);
+                                            QCoreApplication::processEvents();
+                                        }));
+                                        floorModel.setStringList({});
+                                        QCoreApplication::processEvents();
+                                    }});
+        if (!finished) {
             state.SkipWithError("the listing did not finish");
             return;
         }
-        if (lines.isEmpty())
-            for (int row = 0; row < model.rowCount(); ++row)
-                lines.push_back(model.index(row, 0).data().toString());
-        const double floor = Timed([&] {
-            floorModel.setStringList(lines);
-            QCoreApplication::processEvents();
-        });
-        floorModel.setStringList({});
-        QCoreApplication::processEvents();
-        dialogTimes.Add(listing);
-        floorTimes.Add(floor);
-        state.SetIterationTime(listing);
+        state.SetIterationTime(dialogTimes.Values.back());
     }
     Report(state, "dialog", dialogTimes);
     Report(state, "floor", floorTimes);
