@@ -193,7 +193,7 @@ int RunProgram(int argc, char** argv) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     splash.reset();
 
-    mainForm.showMaximized();
+    mainForm.ShowAtStart();
     ArmTestSeams(mainForm);
     return QApplication::exec();
 }

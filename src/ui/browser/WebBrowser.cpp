@@ -18,6 +18,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include <utility>
+
 namespace mirtovan {
 namespace {
 
@@ -111,6 +113,8 @@ WebBrowser::WebBrowser(QWidget* parent)
         case QWebEngineLoadingInfo::LoadSucceededStatus:
         case QWebEngineLoadingInfo::LoadFailedStatus:
             setZoomFactor(ZoomPercent / 100.0); // the engine may reset it for a new document
+            if (PendingScrollY)
+                RunScript(QStringLiteral("window.scrollTo(0, %1);").arg(*std::exchange(PendingScrollY, {})));
             RestTimer->start();
             emit NavigateComplete();
             break;
@@ -129,8 +133,17 @@ WebBrowser::~WebBrowser() {
     ReaderDocuments().Remove(DocumentKey);
 }
 
+int WebBrowser::ScrollY() const {
+    return qRound(page()->scrollPosition().y());
+}
+
+void WebBrowser::ScrollOnNextLoad(int y) {
+    PendingScrollY = y;
+}
+
 void WebBrowser::Navigate(const QString& address) {
     emit DocumentCall(QStringLiteral("Navigate ") + address);
+    PendingScrollY.reset();
     ReaderDocuments().Replace(DocumentKey, {});
     load(QUrl(address));
 }

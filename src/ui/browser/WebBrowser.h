@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QPrinter;
@@ -43,6 +44,12 @@ public:
     // Attaches the host's handler to the current document (until the next load starts); nullptr for none.
     void SetUIHandler(std::shared_ptr<const TDocHostUIHandler> handler);
 
+    // How far down the shown page is scrolled, in the page's own pixels.
+    int ScrollY() const;
+    // Once the next document written has loaded, scrolls it down to y (in the page's own pixels), as far as
+    // it reaches; a Navigate drops the request.
+    void ScrollOnNextLoad(int y);
+
     // The page's magnification on screen, kept across documents; printing uses the page's own scale.
     void SetZoomPercent(int percent);
     int ZoomPercentage() const { return ZoomPercent; }
@@ -75,6 +82,7 @@ private:
     QTimer* RestTimer;
     std::shared_ptr<const TDocHostUIHandler> UIHandler;
     int ZoomPercent = 100;
+    std::optional<int> PendingScrollY;
 };
 
 } // namespace mirtovan

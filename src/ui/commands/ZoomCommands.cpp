@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/ZoomCommands.h"
 
-#include "data/ProductInfo.h"
 #include "data/TextRoutines.h"
-#include "platform/registry/TAMReg.h"
 #include "reading/ZoomSteps.h"
 #include "ui/browser/WebBrowser.h"
+#include "ui/commands/UserSettings.h"
 
-#include <exception>
+#include <optional>
 #include <string>
 
 namespace mirtovan {
@@ -15,24 +14,11 @@ namespace {
 
 constexpr const char* ZoomValueName = "Zoom";
 
-// Switches settings on in the user's own hive, under the product's key.
-void OpenUserSettings(TAMReg& settings) {
-    settings.SetRootKey(TRootKey::HKeyCurrentUser);
-    settings.SetSubKey("");
-    settings.SetActive(true);
-}
-
 int RememberedZoom() {
-    try {
-        TAMReg settings{std::string(ProductKey)};
-        OpenUserSettings(settings);
-        int percent = DefaultZoomPercent;
-        const bool stored = TryParseInt(settings.ReadValue(ZoomValueName), percent);
-        settings.SetActive(false);
-        return stored ? ValidZoom(percent) : DefaultZoomPercent;
-    } catch (const std::exception&) {
-        return DefaultZoomPercent; // a damaged settings file costs the magnification, nothing more
-    }
+    int percent = DefaultZoomPercent;
+    const std::optional<std::string> stored = ReadUserSetting(ZoomValueName);
+    // A damaged settings file costs the magnification, nothing more.
+    return stored && TryParseInt(*stored, percent) ? ValidZoom(percent) : DefaultZoomPercent;
 }
 
 } // namespace
@@ -48,10 +34,7 @@ void ZoomCommands::Apply(int percent) {
     ZoomPercent = percent;
     for (WebBrowser* browser : Browsers)
         browser->SetZoomPercent(percent);
-    TAMReg settings{std::string(ProductKey)};
-    OpenUserSettings(settings);
-    settings.WriteValue(ZoomValueName, std::to_string(percent));
-    settings.SetActive(false);
+    WriteUserSettings({{ZoomValueName, std::to_string(percent)}});
 }
 
 void ZoomCommands::ZoomInClick() {

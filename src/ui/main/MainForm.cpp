@@ -17,6 +17,7 @@
 #include "ui/commands/InformationCommands.h"
 #include "ui/commands/MailCommands.h"
 #include "ui/commands/MarkerCommands.h"
+#include "ui/commands/PlaceCommands.h"
 #include "ui/commands/PrintCommands.h"
 #include "ui/commands/SearchCommands.h"
 #include "ui/commands/ZoomCommands.h"
@@ -125,6 +126,7 @@ void TMainForm::WireCommands() {
     Zoom->AddBrowser(*Browser);
     Search = std::make_unique<SearchCommands>(Reading, *GotoHadith);
     Collections->SetResetSearch([this] { Search->ResetSearch(); });
+    Place = std::make_unique<PlaceCommands>(Reading, window, *Menu.miReopenLastBook);
 
     Tools->ShareCommands(Menu);
 
@@ -152,6 +154,7 @@ void TMainForm::WireCommands() {
     Wire(Menu.miZoomOut, [this] { Zoom->ZoomOutClick(); });
     Wire(Menu.miActualSize, [this] { Zoom->ActualSizeClick(); });
     Wire(Menu.miFind, [this] { Search->SearchBtnClick(); });
+    Wire(Menu.miReopenLastBook, [this] { Place->miReopenLastBookClick(); });
 }
 
 GotoCommands& TMainForm::Goto() {
@@ -183,16 +186,29 @@ void TMainForm::FormCreate() {
         RegData.SetActive(false);
         SetReaderInstallFolder(path);
         FindInstalledCollections(Reading, path);
-        OpenCollection(Reading, FirstAvailableCollection(Reading));
+        OpenCollection(Reading, Place->CollectionToReopen().value_or(FirstAvailableCollection(Reading)));
         if (IsCollection(Reading.Collection))
             setWindowTitle(FromWindows1252(FindCollection(Reading.Collection)->WindowCaption));
         Bookmarks->RefreshBookmarks(true);
         HostHandler = std::make_shared<TDocHostUIHandler>();
         Reading.ShowLoadingNotice = true;
         TreeView->BuildTree(Reading.Books, false);
+        Place->ReopenNode();
     } catch (const std::exception&) {
         ShowMessage(MessageIcon::Error, FailedToInitializeMessage);
     }
+}
+
+void TMainForm::ShowAtStart() {
+    if (Place->RestoreGeometry(*this))
+        show();
+    else
+        showMaximized();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    RunCommand([this] { Place->RememberPlace(*this); });
+    QMainWindow::closeEvent(event);
 }
 
 void TMainForm::FormDestroy() {
@@ -224,6 +240,8 @@ bool TMainForm::SelectNode(int position) {
 }
 
 void TMainForm::RedisplaySelectedNode() {
+    // The page comes back where the reader was in it.
+    Browser->ScrollOnNextLoad(Browser->ScrollY());
     TreeViewChange();
 }
 

@@ -31,6 +31,7 @@ class InformationCommands;
 class MailCommands;
 class MarkerCommands;
 class PageDisplay;
+class PlaceCommands;
 class PanelSplitter;
 class PrintCommands;
 class SearchCommands;
@@ -50,6 +51,9 @@ public:
     const ReadingState& State() const { return Reading; }
     ReadingState& State() { return Reading; }
 
+    // Shows the window where the user left it, or maximised.
+    void ShowAtStart();
+
     // The information view, created by start-up right after this window.
     void SetInformationDialog(TInformationDlg* dialog);
     // The search dialog, created by start-up right after the information view.
@@ -66,6 +70,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMainPanel(QWidget* client);
@@ -120,6 +125,7 @@ private:
     std::unique_ptr<CopyCommands> Copy;
     std::unique_ptr<ZoomCommands> Zoom;
     std::unique_ptr<SearchCommands> Search;
+    std::unique_ptr<PlaceCommands> Place;
 };
 
 } // namespace mirtovan

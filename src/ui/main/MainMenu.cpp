@@ -62,6 +62,7 @@ void MainMenu::Build(QMenuBar& bar) {
     miChapterListings = AddItem(view, "miChapterListings", "&Book/Chapter Listings");
     miChapterListings->setCheckable(true);
     miChapterListings->setChecked(true);
+    miReopenLastBook = AddItem(view, "miReopenLastBook", "&Reopen Last Book at Start-up");
     addSeparator(view, "ZoomSeparator");
     miZoomIn = AddItem(view, "miZoomIn", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus));
     miZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});

@@ -20,6 +20,7 @@ struct MainMenu {
     QAction* miFind = nullptr;
     QAction* miInformation = nullptr;
     QAction* miChapterListings = nullptr;
+    QAction* miReopenLastBook = nullptr;
     QAction* miZoomIn = nullptr;
     QAction* miZoomOut = nullptr;
     QAction* miActualSize = nullptr;
