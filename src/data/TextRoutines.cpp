@@ -168,6 +168,10 @@ std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern, st
     return result;
 }
 
+std::string WithLineFeeds(std::string_view text) {
+    return ReplaceAllNoCase(text, "\r\n", "\n");
+}
+
 bool TryParseInt(std::string_view text, int& value) {
     if (text.empty())
         return false;

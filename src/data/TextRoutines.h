@@ -32,6 +32,9 @@ std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::siz
 // Scanning resumes after each replacement, so a replacement is never searched again.
 std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern, std::string_view replacement);
 
+// The text with every CR LF turned into a lone LF, as the desktop's texts end their lines.
+std::string WithLineFeeds(std::string_view text);
+
 // Decimal text to integer, as the program's number conversions accept it: optional blanks are not allowed,
 // an optional sign, then decimal digits only. Returns false for anything else or a value out of int's range.
 bool TryParseInt(std::string_view text, int& value);

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/HadithCitation.h"
 
-#include "data/PlainText.h"
 #include "data/RecordLayout.h"
+#include "data/TextRoutines.h"
+#include "reading/HadithMail.h"
+#include "reading/HadithReference.h"
 
 namespace mirtovan {
 
@@ -30,10 +32,21 @@ std::string EscapeHtml(std::string_view text) {
     return escaped;
 }
 
-HadithCitation CiteHadith(std::string_view mailText) {
+std::string CitationLine(CollectionId collection, std::string_view record) {
+    if (!IsCollection(collection))
+        return {};
+    const CollectionInfo& info = *FindCollection(collection);
+    const HadithPlace place = PlaceOfHadith(collection, record);
+    return std::string(info.PlainName) + ", " + std::string(info.ExportUnit) + " " + place.Book +
+           ", Hadith " + place.Number;
+}
+
+HadithCitation CiteHadith(const BookList& books, std::string_view record) {
+    const std::string citation = CitationLine(books.Collection(), record);
+    const std::string mailText = ComposeMailText(books, record);
     const auto [subject, reference, text] = SplitRecord3(mailText);
-    return {reference + "\r\n" + HtmlToPlainText(text, ""),
-            "<p><b>" + EscapeHtml(reference) + "</b></p>" + text};
+    return {citation + "\n" + WithLineFeeds(HadithPlainText(mailText)),
+            "<p><b>" + EscapeHtml(citation) + "</b></p><p>" + EscapeHtml(reference) + "</p>" + text};
 }
 
 } // namespace mirtovan

@@ -64,26 +64,30 @@ std::string ParseReference(const BookList& books, std::string_view text) {
     return paddedBook + "|" + paddedBook + " : " + KeyNumber(collection, numberText);
 }
 
-bool FindHadith(ModuleHandle database, const BookList& books, std::string_view key, std::string* mailText) {
+std::optional<std::string> FindHadithRecord(ModuleHandle database, const BookList& books,
+                                            std::string_view key) {
     const CollectionId collection = books.Collection();
     if (database == 0 || !IsCollection(collection))
-        return false;
+        return std::nullopt;
     const std::string numberText = Trim(ExtractField(key, ':', 2));
     int book = 0;
     if (numberText.empty() || !TryParseInt(Trim(ExtractField(key, ':', 1)), book))
-        return false;
+        return std::nullopt;
     const auto page = FindResourceBytes(
         database, RT_HTML, std::string(FindCollection(collection)->ResourcePrefix) + std::to_string(book));
     if (!page)
-        return false;
-    for (const std::string& line : SplitLines(*page)) {
-        if (HadithKey(collection, SplitRecord(collection, line)) != key)
-            continue;
-        if (mailText)
-            *mailText = ComposeMailText(books, line);
-        return true;
-    }
-    return false;
+        return std::nullopt;
+    for (std::string& line : SplitLines(*page))
+        if (HadithKey(collection, SplitRecord(collection, line)) == key)
+            return std::move(line);
+    return std::nullopt;
+}
+
+bool FindHadith(ModuleHandle database, const BookList& books, std::string_view key, std::string* mailText) {
+    const std::optional<std::string> record = FindHadithRecord(database, books, key);
+    if (record && mailText)
+        *mailText = ComposeMailText(books, *record);
+    return record.has_value();
 }
 
 std::string ComposeMailText(const BookList& books, std::string_view record) {
@@ -119,6 +123,11 @@ std::string ComposeMailText(const BookList& books, std::string_view record) {
                ".|" + (f[1] == "AS" ? f[4] : body);
     }
     }
+}
+
+HadithPlace PlaceOfHadith(CollectionId collection, std::string_view record) {
+    const std::string key = HadithKey(collection, SplitRecord(collection, record));
+    return {NumberOfField(Trim(ExtractField(key, ':', 1))), NumberOfField(Trim(ExtractField(key, ':', 2)))};
 }
 
 } // namespace mirtovan

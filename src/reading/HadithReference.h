@@ -10,6 +10,7 @@
 #include "data/CollectionCatalogue.h"
 #include "platform/ResourceModule.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,26 @@ namespace mirtovan {
 // collection 0 does not pad); a number that is not numeric stays as typed.
 std::string ParseReference(const BookList& books, std::string_view text);
 
-// True when the book page named by the key's book holds a record whose hadith key equals the key exactly.
-// The page is read afresh and silently; no database (0), no number in the key, an unreadable page or no
-// match give false. When mailText is given and the record is found, it receives ComposeMailText of it.
+// The first record of the book page named by the key's book whose hadith key equals the key exactly. The
+// page is read afresh and silently; no database (0), no number in the key, an unreadable page or no match
+// give nullopt.
+std::optional<std::string> FindHadithRecord(ModuleHandle database, const BookList& books,
+                                            std::string_view key);
+
+// True when FindHadithRecord finds the key's record. When mailText is given and the record is found, it
+// receives ComposeMailText of it.
 bool FindHadith(ModuleHandle database, const BookList& books, std::string_view key,
                 std::string* mailText = nullptr);
 
 // The mail text of one record of the collection; empty for an id outside 1..7.
 std::string ComposeMailText(const BookList& books, std::string_view record);
+
+// A record's book and hadith number as its hadith key holds them, in decimal without the key's leading zeros:
+// the numbers that Goto Hadith takes to find it again. A field that is not a number stays as stored.
+struct HadithPlace {
+    std::string Book;
+    std::string Number;
+};
+HadithPlace PlaceOfHadith(CollectionId collection, std::string_view record);
 
 } // namespace mirtovan

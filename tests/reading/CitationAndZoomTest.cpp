@@ -6,16 +6,37 @@
 
 using namespace mirtovan;
 
-TEST(HadithCitation, PlainTextAndHtmlCarryTheReferenceAndTheText) {
-    const HadithCitation citation =
-        CiteHadith("Hadith from Shahi Bukhari.|Vol 1, Book 1. Rev & <Intro>. Hadith 001.|Narrated By Umar : "
-                   "<p>First</p>Second<br>line");
-    EXPECT_EQ(citation.PlainText,
-              "Vol 1, Book 1. Rev & <Intro>. Hadith 001.\r\nNarrated By Umar : \r\n\r\nFirst"
-              "\r\n\r\nSecond\r\nline");
+TEST(HadithCitation, CitationLineNamesTheCollectionBookAndHadithAsGotoTakesThem) {
+    struct Case {
+        CollectionId collection;
+        const char* record;
+        const char* citation;
+    } cases[] = {
+        {ShahiBukhari, "1|003|144|Umar|Text", "Shahi Bukhari, Book 3, Hadith 144"},
+        {ShahiMuslim, "042|12|0088|Text", "Shahi Muslim, Book 42, Hadith 88"},
+        {MaliksMuwatta, "052|40|006|Text", "Maliks Muwatta, Book 52, Hadith 6"},
+        {AbuDawud, "036|215|5106|Abu|Text", "Abu Dawud, Book 36, Hadith 5106"},
+        {ShamaailTirmidhi, "012|095|4|Text", "Shamaa-il Tirmidhi, Chapter 12, Hadith 95"}, // its key's number
+        {FiqhUsSunnah, "5|075|5.066|Title|Text", "Fiqh-us-Sunnah, Book 75, Hadith 5.066"},
+        {Extras, "003|AS|116|Unused|Text", "Extras, Book 3, Hadith 116"},
+        {ShahiBukhari, "1|x|0|Umar|Text", "Shahi Bukhari, Book x, Hadith 0"},
+        {NoCollectionId, "1|003|144|Umar|Text", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CitationLine(c.collection, c.record), c.citation) << c.record;
+}
+
+TEST(HadithCitation, PlainTextAndHtmlBeginWithTheCitation) {
+    const HadithCitation citation = CiteHadith(
+        ShahiBukhari, "1|001|007|Umar & <Ali>|<p>First</p>Second<br>line<ul><li>a</li><li>b</li></ul>");
+    EXPECT_EQ(citation.PlainText, "Shahi Bukhari, Book 1, Hadith 7\n"
+                                  "Vol 1, Book 1. Revelation. Hadith 007.\n"
+                                  "Narrated By Umar & <Ali> : \n\nFirst\n\nSecond\nline\na\nb\n\n");
     EXPECT_EQ(citation.Html,
-              "<p><b>Vol 1, Book 1. Rev &amp; &lt;Intro&gt;. Hadith 001.</b></p>Narrated By Umar : "
-              "<p>First</p>Second<br>line");
+              "<p><b>Shahi Bukhari, Book 1, Hadith 7</b></p>"
+              "<p>Vol 1, Book 1. Revelation. Hadith 007.</p>"
+              "Narrated By Umar & <Ali> : <p>First</p>Second<br>line<ul><li>a</li><li>b</li></ul>");
+    EXPECT_EQ(EscapeHtml("Rev & <Intro> \"q\""), "Rev &amp; &lt;Intro&gt; &quot;q&quot;");
 }
 
 TEST(ZoomSteps, StepsRunFrom50To300AndStopAtTheEnds) {

@@ -8,6 +8,7 @@
 #include "data/IndexTitles.h"
 #include "data/LineList.h"
 #include "data/PageLoader.h"
+#include "data/PlainText.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
 #include "platform/CodePage.h"
@@ -160,12 +161,14 @@ std::string WriteExtrasInstall(const TemporaryDirectory& folder, const std::vect
 }
 
 // Records holding what a terminal and a JSON reader must get right: Windows-1252 quotes and letters, double
-// quotes, a backslash, a tab, and words hidden in the tiny gray font.
+// quotes, a backslash, a tab, words hidden in the tiny gray font, and bold and list markup.
 const std::vector<ResourceEntry> ExtrasPages{
     {"ex1", RT_HTML,
      "001|N|001|\x93Umar\x94 bin \"Qais\"|<p>Caf\xE9 back\\slash</p>one\ttab peace\r\n"
      "001|A|002|Ali|<font color=\"gray\" size=\"0.1pt\">hidden</font>visible peace\r\n"},
-    {"ex2", RT_HTML, "002|N|001|Zaid|Peace \x97 a dash\r\n"},
+    {"ex2", RT_HTML,
+     "002|N|001|Zaid|Peace \x97 a dash\r\n"
+     "002|N|012|Anas|He <B>came</B>.<ul><li>Our <i>far</i> day.</li><LI class=\"x\">Night.</LI></UL>End\r\n"},
     {"ex3", RT_HTML, "003|AS|001|Umm Salama|O Allah, no peace here: only calm.\r\n"},
 };
 
@@ -225,8 +228,8 @@ TEST(CliTool, EveryAliasAndPlainNameInAnyCaseListsTheBooksWithTheirTitles) {
 }
 
 // For every collection, the last book's first and last records: the program's text is the core's mail text
-// without the footer.
-TEST(CliTool, ShowPrintsTheHadithAsTheMailHasIt) {
+// without the footer, and without the markup that a terminal cannot show.
+TEST(CliTool, ShowPrintsTheHadithAsTheMailHasItWithoutMarkup) {
     for (const auto& [id, alias] : Aliases) {
         LoadedModule module(LibraryFileOf(id));
         const int book = FindCollection(id)->BookCount;
@@ -240,7 +243,8 @@ TEST(CliTool, ShowPrintsTheHadithAsTheMailHasIt) {
             ASSERT_TRUE(FindHadith(module.Handle(), id, key, &mailText)) << key;
             const CliRun run = RunCli({"show", alias, reference});
             EXPECT_EQ(run.ExitCode, 0) << alias << " " << reference << ": " << run.Err;
-            EXPECT_EQ(run.Out, Printed(HadithPlainText(mailText)) + "\n") << alias << " " << reference;
+            EXPECT_EQ(run.Out, Printed(WithoutTags(HadithPlainText(mailText))) + "\n")
+                << alias << " " << reference;
         }
     }
     // The key as --json search gives it, and the separators the goto dialog takes.
@@ -273,6 +277,46 @@ TEST(CliTool, ShowOfWindows1252TextGivesUtf8AndJsonThatReadsBack) {
               (std::vector<std::string>{Printed(ExtractField(mailText, '|', 1))}));
     EXPECT_EQ(JsonMembers(json.Out, "key"), (std::vector<std::string>{"001 : 001"}));
     EXPECT_EQ(JsonMembers(json.Out, "collection"), (std::vector<std::string>{"Extras"}));
+}
+
+TEST(CliTool, ShowAndJsonSearchGivePlainTextWithEachListItemOnItsOwnLine) {
+    TemporaryDirectory own;
+    const std::string install = WriteExtrasInstall(own, ExtrasPages);
+    const std::string title = "2. An Nawawi's Forty Hadith";
+    ASSERT_EQ(BookTitle(Extras, 1), title);
+    const std::string text = "Narrated By Anas : He came.\nOur far day.\nNight.\n\nEnd";
+
+    const CliRun show = RunCli({"--install", install, "show", "extras", "2:12"});
+    EXPECT_EQ(show.ExitCode, 0) << show.Err;
+    EXPECT_EQ(show.Out, "Book " + title + ". Hadith 012.\n" + text + "\n");
+
+    const CliRun json = RunCli({"--install", install, "search", "extras", "came", "--json"});
+    EXPECT_EQ(json.ExitCode, 0) << json.Err;
+    const std::vector<std::pair<std::string, std::string>> members{
+        {"key", "002 : 012"}, {"collection", "Extras"}, {"book", "2"},
+        {"hadith", "12"},     {"title", title},         {"text", text},
+    };
+    for (const auto& [member, value] : members)
+        EXPECT_EQ(JsonMembers(json.Out, member), std::vector<std::string>{value}) << member;
+    EXPECT_NE(json.Out.find(",\"book\":2,\"hadith\":\"12\","), std::string::npos) << json.Out;
+}
+
+// A demo hadith whose number is no integer: the result's text is what show prints below the reference line.
+TEST(CliTool, JsonSearchResultOfADemoHadithNamesItsPlaceAndHoldsShowsText) {
+    const CliRun json = RunCli({"search", "fiqh", "prayer", "--book", "75", "--json"});
+    EXPECT_EQ(json.ExitCode, 0) << json.Err;
+    const std::vector<std::pair<std::string, std::string>> members{
+        {"key", "075 : 5.165"},
+        {"collection", "Fiqh-us-Sunnah"},
+        {"book", "75"},
+        {"hadith", "5.165"},
+        {"title", "75. Sacred Precincts Of Makkah And Madinah (Haram Makkah Wa Madinah)"},
+    };
+    for (const auto& [member, value] : members)
+        EXPECT_EQ(JsonMembers(json.Out, member).front(), value) << member;
+    const CliRun show = RunCli({"show", "fiqh", "75:5.165"});
+    EXPECT_EQ(show.ExitCode, 0) << show.Err;
+    EXPECT_EQ(JsonMembers(json.Out, "text").front() + "\n", show.Out.substr(show.Out.find('\n') + 1));
 }
 
 // The lines are the search dialog's lines for the same text on the same store, then its count.

@@ -7,6 +7,7 @@
 #include "OutputFile.h"
 #include "data/IndexTitles.h"
 #include "data/PageLoader.h"
+#include "data/PlainText.h"
 #include "data/RecordLayout.h"
 #include "data/TextRoutines.h"
 #include "platform/CodePage.h"
@@ -99,7 +100,7 @@ std::string TodayText() {
 } // namespace
 
 std::string DesktopText(std::string_view text) {
-    return ReplaceAllNoCase(Windows1252ToUtf8(text), "\r\n", "\n");
+    return WithLineFeeds(Windows1252ToUtf8(text));
 }
 
 CliCommands::CliCommands(const CliArguments& arguments, std::FILE* output)
@@ -251,7 +252,8 @@ int CliCommands::Show(CollectionId collection, const std::string& referenceText)
             return ExitUsageOrInstall; // the loader has said that the page could not be read
         throw CliError(CliErrorKind::NothingFound, PlainName(collection) + " holds no hadith " + key);
     }
-    const std::string text = HadithPlainText(mailText);
+    // A terminal shows no markup: the tags that the plain text of the export and the mail keeps go too.
+    const std::string text = WithoutTags(HadithPlainText(mailText));
     if (Arguments.Json)
         PrintJson({{"collection", DesktopText(PlainName(collection))},
                    {"key", DesktopText(key)},
@@ -280,8 +282,7 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
         return ExitUsageOrInstall; // a page could not be read: the loader has said which
     for (const std::string& record : records) {
         if (Arguments.Json)
-            PrintJson({{"line", DesktopText(ResultLine(State.Books, record))},
-                       {"key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))}});
+            PrintJson(SearchResultJson(collection, record));
         else
             PrintLine(ResultLine(State.Books, record));
     }
@@ -292,6 +293,21 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
         throw CliError(CliErrorKind::NothingFound,
                        "nothing found for " + Quoted(DesktopText(text)) + " in " + PlainName(collection));
     return ExitFound;
+}
+
+nlohmann::ordered_json CliCommands::SearchResultJson(CollectionId collection,
+                                                     const std::string& record) const {
+    const HadithPlace place = PlaceOfHadith(collection, record);
+    int book = 0;
+    TryParseInt(place.Book, book);
+    const auto [subject, referenceLine, text] = SplitRecord3(ComposeMailText(State.Books, record));
+    return {{"line", DesktopText(ResultLine(State.Books, record))},
+            {"key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))},
+            {"collection", DesktopText(PlainName(collection))},
+            {"book", book},
+            {"hadith", DesktopText(place.Number)},
+            {"title", DesktopText(State.Books.Title(book - 1))},
+            {"text", DesktopText(WithoutTags(HtmlToPlainText(text, "")))}};
 }
 
 int CliCommands::Export(CollectionId collection, const std::string& bookText) {

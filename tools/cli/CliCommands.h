@@ -40,6 +40,9 @@ private:
     // Opens the collection's plug-in database, which must be installed and readable.
     void OpenInstalled(CollectionId collection);
     int BookOperand(CollectionId collection, const std::string& text, std::string_view what) const;
+    // A search result for scripts: the result line and key, the collection, book, hadith number, the book's
+    // title and the text as show prints it below the reference line.
+    nlohmann::ordered_json SearchResultJson(CollectionId collection, const std::string& record) const;
 
     // Windows-1252 text as UTF-8 with line feeds, and a line feed after it.
     void PrintLine(std::string_view text);

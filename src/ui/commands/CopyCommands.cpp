@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/CopyCommands.h"
 
+#include "data/TextRoutines.h"
 #include "reading/CommonDlgMode.h"
 #include "reading/HadithCitation.h"
+#include "reading/HadithReference.h"
 #include "reading/ReadingState.h"
 #include "ui/commands/CommonDlg.h"
 #include "ui/commands/ReadingWindow.h"
@@ -13,23 +15,29 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <optional>
+
 namespace mirtovan {
 
 void CopyCommands::miCopyHadithClick() {
-    std::string mailText;
+    std::string reference;
     {
-        // The hadith is asked for and looked up exactly as for a mail.
+        // The hadith is asked for and looked up exactly as for a goto, which hands back its reference.
         TCommonDlg dialog(&Window.DialogParent());
-        dialog.SetMode(dmEmailHadith);
+        dialog.SetMode(dmGotoHadith);
         dialog.setWindowTitle(QStringLiteral("Copy Hadith"));
         dialog.SetCollection(State.Books);
         dialog.SetDatabase(State.Library());
         ExecModal(dialog);
-        mailText = dialog.GetMailText();
+        reference = dialog.GetReference();
     }
-    if (mailText.empty())
+    if (reference.empty())
         return;
-    const HadithCitation citation = CiteHadith(mailText);
+    const std::optional<std::string> record =
+        FindHadithRecord(State.Library(), State.Books, ExtractField(reference, '|', 2));
+    if (!record)
+        return;
+    const HadithCitation citation = CiteHadith(State.Books, *record);
     auto* data = new QMimeData;
     data->setText(FromWindows1252(citation.PlainText));
     data->setHtml(FromWindows1252(citation.Html));

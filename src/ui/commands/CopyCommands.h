@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Copy Hadith (Ctrl+Shift+C): a hadith chosen by its number, put on the clipboard with its reference, as
-// plain text and as HTML, so word processors keep its formatting.
+// Copy Hadith (Ctrl+Shift+C): a hadith chosen by its number, put on the clipboard with its citation and
+// reference, as plain text and as HTML, so word processors keep its formatting.
 
 namespace mirtovan {
 

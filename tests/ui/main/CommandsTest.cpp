@@ -448,7 +448,7 @@ TEST_F(Commands, AboutShowsTheBoxWithItsOneButton) {
     EXPECT_EQ(DialogsShown, 1);
 }
 
-TEST_F(Commands, CopyHadithPutsTheReferenceAndTextOnTheClipboardAsPlainTextAndHtml) {
+TEST_F(Commands, CopyHadithPutsTheCitationAndTextOnTheClipboardAsPlainTextAndHtml) {
     InstallExtras();
     OpenQuick();
     QApplication::clipboard()->clear();
@@ -463,9 +463,10 @@ TEST_F(Commands, CopyHadithPutsTheReferenceAndTextOnTheClipboardAsPlainTextAndHt
     ASSERT_NE(copied, nullptr);
     const QString reference =
         QStringLiteral("Book ") + FromWindows1252(BookTitle(Extras, 0)) + QStringLiteral(". Hadith 001.");
-    EXPECT_EQ(copied->text(), reference + "\r\nThe Authority Of Abu Huraira : First &amp; <b>bold</b> text.");
-    EXPECT_EQ(copied->html(),
-              "<p><b>" + reference + "</b></p>The Authority Of Abu Huraira : First &amp; <b>bold</b> text.");
+    EXPECT_EQ(copied->text(), "Extras, Book 1, Hadith 1\n" + reference +
+                                  "\nThe Authority Of Abu Huraira : First &amp; <b>bold</b> text.");
+    EXPECT_EQ(copied->html(), "<p><b>Extras, Book 1, Hadith 1</b></p><p>" + reference +
+                                  "</p>The Authority Of Abu Huraira : First &amp; <b>bold</b> text.");
     {
         const auto cancel = Type("1:2", false);
         Item("miCopyHadith").trigger();
