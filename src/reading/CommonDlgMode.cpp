@@ -59,6 +59,12 @@ std::string_view ReferencePrompt(CollectionId collection) {
     return IsCollection(collection) ? Prompts[static_cast<std::size_t>(collection)] : std::string_view();
 }
 
+std::string NoSuchHadithLine(CollectionId collection, std::string_view typed) {
+    const CollectionInfo* info = FindCollection(collection);
+    return "There is no hadith " + Trim(typed) + " in " +
+           std::string(info ? info->PlainName : std::string_view()) + ".";
+}
+
 bool HoldsSeparator(std::string_view text) {
     for (char c : text)
         if (IsSeparator(c))

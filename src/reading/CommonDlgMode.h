@@ -8,6 +8,7 @@
 #include "data/ProductInfo.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace mirtovan {
@@ -63,6 +64,10 @@ constexpr bool IsReferenceMode(TCommonDlgMode mode) {
 // The reference modes' prompt for a collection ("&Book/Hadith Number. eg. 3:77"); empty outside 1..7, where
 // the prompt keeps its layout text.
 std::string_view ReferencePrompt(CollectionId collection);
+
+// The line a refused reference shows in place of the prompt: "There is no hadith 3:999 in Shahi Bukhari."
+// (the reference as typed, trimmed).
+std::string NoSuchHadithLine(CollectionId collection, std::string_view typed);
 
 // What a typed character does: inserted into the control, swallowed, or running OK or Cancel.
 enum class KeyAction { Insert, Swallow, Ok, Cancel };

@@ -23,7 +23,9 @@ TInformationDlg::TInformationDlg(QWidget* parent)
       HostHandler(std::make_shared<TDocHostUIHandler>()) {
     setObjectName(QStringLiteral("InformationDlg"));
     setWindowTitle(QStringLiteral("Information"));
-    setFixedSize(577, 386);
+    // The design's size is the smallest; a long report reads better larger.
+    setMinimumSize(577, 386);
+    resize(minimumSize());
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPointSize(8);
     setFont(dialogFont);
@@ -70,6 +72,18 @@ TInformationDlg::TInformationDlg(QWidget* parent)
 }
 
 TInformationDlg::~TInformationDlg() = default;
+
+// The page grows with the dialog; the separator and the buttons keep to its bottom and right edges.
+void TInformationDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    ContainerPanel->setGeometry(8, 8, w - 16, h - 57);
+    InfoWebBrowser->setGeometry(2, 2, w - 20, h - 61);
+    SepBevel->setGeometry(8, h - 42, w - 16, 2);
+    PrintButton->move(w - 163, h - 31);
+    CloseBtn->move(w - 83, h - 31);
+}
 
 void TInformationDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

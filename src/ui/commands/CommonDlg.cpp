@@ -17,6 +17,7 @@
 #include <QValidator>
 
 #include <optional>
+#include <utility>
 
 namespace mirtovan {
 namespace {
@@ -116,6 +117,7 @@ TCommonDlg::TCommonDlg(QWidget* parent)
     TextBox->setGeometry(8, 24, 273, 21);
     TextBox->setMaxLength(CommonDlgInitialMaxLength);
     TextBox->setValidator(new KeyFilterValidator(&Mode, TextBox));
+    connect(TextBox, &QLineEdit::textEdited, this, &TCommonDlg::EditBoxEdited);
     TextBox->installEventFilter(this);
 
     ChoiceBox = new QComboBox(this);
@@ -151,6 +153,8 @@ void TCommonDlg::SetMode(TCommonDlgMode mode) {
     MessageLabel->setBuddy(layout->ComboBoxVisible ? static_cast<QWidget*>(ChoiceBox) : TextBox);
     for (QLabel* label : {LogoImage, ProductLabel, VersionLabel, CopyrightLabel})
         label->setVisible(layout->AboutLabelsVisible);
+    if (layout->AboutLabelsVisible)
+        WidenToCopyright();
     OKBtn->setVisible(layout->OkVisible);
     CloseBtn->setText(FromWindows1252(layout->CloseCaption));
     CloseBtn->setAccessibleName(WithoutMnemonic(CloseBtn->text()));
@@ -247,6 +251,8 @@ void TCommonDlg::OKBtnClick() {
         std::string mailText;
         if (reference.empty() || !FindHadith(DatabaseHandle, Books, ExtractField(reference, '|', 2),
                                              Mode == dmEmailHadith ? &mailText : nullptr)) {
+            if (!Trim(EditText()).empty())
+                ShowRefusal(NoSuchHadithLine(Collection, EditText()));
             StayOpen();
             return;
         }
@@ -280,7 +286,37 @@ void TCommonDlg::SetMessage(std::string_view text) {
     ChoiceBox->setAccessibleName(name);
 }
 
-// A refused answer is silent: the dialog stays open with the edit box ready for a correction.
+// The refusal stands in the prompt's place, in red, until the reference is edited.
+void TCommonDlg::ShowRefusal(std::string_view line) {
+    SetMessage(line);
+    QPalette red = MessageLabel->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    MessageLabel->setPalette(red);
+    ShowingRefusal = true;
+}
+
+void TCommonDlg::EditBoxEdited() {
+    if (!std::exchange(ShowingRefusal, false))
+        return;
+    MessageLabel->setPalette(palette());
+    SetMessage(ReferencePrompt(Collection));
+}
+
+// The About box grows as wide as its copyright line needs, which a wider font than the design's would cut;
+// its button keeps to the right edge.
+void TCommonDlg::WidenToCopyright() {
+    constexpr int Margin = 8;
+    const int needed = CopyrightLabel->x() + CopyrightLabel->sizeHint().width() + Margin;
+    const int extra = needed - width();
+    if (extra <= 0)
+        return;
+    setFixedWidth(width() + extra);
+    Bevel->resize(Bevel->width() + extra, Bevel->height());
+    for (TGradBtn* button : {OKBtn, CloseBtn})
+        button->move(button->x() + extra, button->y());
+}
+
+// The dialog stays open with the edit box ready for a correction.
 void TCommonDlg::StayOpen() {
     TextBox->setFocus();
 }

@@ -77,6 +77,7 @@ private:
     std::string Reference;
     std::string MailText;
     bool ClosedWithOk = false;
+    bool ShowingRefusal = false;
 
     void OKBtnClick();
     void CloseBtnClick();
@@ -84,6 +85,9 @@ private:
     bool ComboBoxKeyPress(char key);
     void RunKeyAction(KeyAction action);
     void SetMessage(std::string_view text);
+    void WidenToCopyright();
+    void ShowRefusal(std::string_view line);
+    void EditBoxEdited();
     void StayOpen();
     std::string EditText() const;
 };

@@ -42,6 +42,7 @@ void CopyCommands::miCopyHadithClick() {
     data->setText(FromWindows1252(citation.PlainText));
     data->setHtml(FromWindows1252(citation.Html));
     QApplication::clipboard()->setMimeData(data);
+    Window.ShowNotice(FromWindows1252(CitationLine(State.Collection, *record)) + QStringLiteral(" copied."));
 }
 
 } // namespace mirtovan

@@ -42,7 +42,12 @@ void ExportCommands::miExportClick() {
     const std::string bytes =
         ExportFileBytes(State.Books, book, records, State.IndexLines, State.MarkerText,
                         ExportDate(today.day(), today.month(), today.year(), LocaleDateSeparator()));
-    ShellOpen(WriteExportFile(bytes));
+    const std::string file = WriteExportFile(bytes);
+    if (ShellOpen(file) == 0)
+        Window.ShowNotice(QStringLiteral("Book exported to the text editor."));
+    else
+        Window.ShowNotice(QStringLiteral("Book exported to %1; no program could open it.")
+                              .arg(QString::fromStdString(file)));
     QApplication::processEvents();
 }
 

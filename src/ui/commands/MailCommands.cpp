@@ -21,7 +21,8 @@ void MailCommands::miEmailHadithClick() {
         ExecModal(dialog);
         mailText = dialog.GetMailText();
     }
-    SendHadithMail(mailText, WaitWithWindowsBlocked);
+    if (!mailText.empty() && SendHadithMail(mailText, WaitWithWindowsBlocked) == 0)
+        Window.ShowNotice(QStringLiteral("Hadith handed to the mail program."));
 }
 
 } // namespace mirtovan

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the commands need of the main window, and nothing more: the tree's selection, the browser that shows
-// the page, redisplaying it, showing a newly opened collection, a parent for dialogs, and closing.
+// the page, redisplaying it, showing a newly opened collection, a passing notice, a parent for dialogs, and
+// closing.
 
 #include <optional>
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace mirtovan {
@@ -26,6 +28,8 @@ public:
     // The reading state now holds another collection: caption and tree follow it.
     virtual void ShowOpenedCollection() = 0;
     virtual WebBrowser& PageBrowser() = 0;
+    // Says briefly what a command did, in a notice that fades by itself.
+    virtual void ShowNotice(const QString& text) = 0;
     virtual QWidget& DialogParent() = 0;
     virtual void CloseWindow() = 0;
 

@@ -4,6 +4,7 @@
 #include "data/ProductInfo.h"
 #include "platform/MessageBox.h"
 #include "ui/browser/DocHostUIHandler.h"
+#include "ui/browser/FindBar.h"
 #include "ui/browser/InformationDlg.h"
 #include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
@@ -26,10 +27,12 @@
 #include "ui/main/ToolPanel.h"
 #include "ui/widgets/MenuPainter.h"
 #include "ui/widgets/PanelSplitter.h"
+#include "ui/widgets/Toast.h"
 #include "ui/widgets/Windows1252.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QMenuBar>
 
 namespace mirtovan {
@@ -93,15 +96,24 @@ void TMainForm::CreateMainPanel(QWidget* client) {
 
     Splitter = new PanelSplitter(
         TreeView, [this](int newWidth) { return SplitterCanResize(newWidth); }, MainPanel);
-    Browser = new WebBrowser(MainPanel);
+    // The page, with its find bar under it while it is open.
+    auto* pageArea = new QWidget(MainPanel);
+    Browser = new WebBrowser(pageArea);
     Browser->setObjectName(QStringLiteral("WebBrowser"));
+    FindInPage = new FindBar(*Browser, pageArea);
+    auto* pageLayout = new QVBoxLayout(pageArea);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(Browser, 1);
+    pageLayout->addWidget(FindInPage);
 
     auto* layout = new QHBoxLayout(MainPanel);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
     layout->addWidget(TreeView);
     layout->addWidget(Splitter);
-    layout->addWidget(Browser, 1);
+    layout->addWidget(pageArea, 1);
+    Notice = new Toast(MainPanel);
 }
 
 void TMainForm::Wire(QAction* item, std::function<void()> command) {
@@ -154,6 +166,7 @@ void TMainForm::WireCommands() {
     Wire(Menu.miZoomOut, [this] { Zoom->ZoomOutClick(); });
     Wire(Menu.miActualSize, [this] { Zoom->ActualSizeClick(); });
     Wire(Menu.miFind, [this] { Search->SearchBtnClick(); });
+    Wire(Menu.miFindInPage, [this] { FindInPage->Open(); });
     Wire(Menu.miReopenLastBook, [this] { Place->miReopenLastBookClick(); });
 }
 
@@ -253,6 +266,10 @@ void TMainForm::ShowOpenedCollection() {
 
 WebBrowser& TMainForm::PageBrowser() {
     return *Browser;
+}
+
+void TMainForm::ShowNotice(const QString& text) {
+    Notice->Show(text);
 }
 
 QWidget& TMainForm::DialogParent() {

@@ -25,19 +25,21 @@ class BookmarkCommands;
 class CollectionCommands;
 class CopyCommands;
 class ExportCommands;
+class FindBar;
 class GotoCommands;
 class HelpCommands;
 class InformationCommands;
 class MailCommands;
 class MarkerCommands;
 class PageDisplay;
-class PlaceCommands;
 class PanelSplitter;
+class PlaceCommands;
 class PrintCommands;
 class SearchCommands;
 class TDocHostUIHandler;
 class TInformationDlg;
 class TSearchDlg;
+class Toast;
 class ToolPanel;
 class WebBrowser;
 class ZoomCommands;
@@ -88,6 +90,7 @@ private:
     void RedisplaySelectedNode() override;
     void ShowOpenedCollection() override;
     WebBrowser& PageBrowser() override;
+    void ShowNotice(const QString& text) override;
     QWidget& DialogParent() override;
     void CloseWindow() override;
 
@@ -107,6 +110,8 @@ private:
     BookTree* TreeView;
     PanelSplitter* Splitter;
     WebBrowser* Browser;
+    FindBar* FindInPage;
+    Toast* Notice;
     QTimer TreeChangeDelay;
 
     MainMenu Menu;

@@ -55,6 +55,7 @@ void MainMenu::Build(QMenuBar& bar) {
 
     QMenu* search = addMenu("miSearch", "&Search");
     miFind = AddItem(search, "miFind", "&Find...", QKeySequence(Qt::Key_F3), 1);
+    miFindInPage = AddItem(search, "miFindInPage", "Find in &Page...", QKeySequence(Qt::CTRL | Qt::Key_F));
 
     QMenu* view = addMenu("miView", "&View");
     miInformation = AddItem(view, "miInformation", "&Hadith Information...", QKeySequence(Qt::Key_F4), 2);

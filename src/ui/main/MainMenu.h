@@ -18,6 +18,7 @@ struct MainMenu {
     QAction* miExport = nullptr;
     QAction* miExit = nullptr;
     QAction* miFind = nullptr;
+    QAction* miFindInPage = nullptr;
     QAction* miInformation = nullptr;
     QAction* miChapterListings = nullptr;
     QAction* miReopenLastBook = nullptr;

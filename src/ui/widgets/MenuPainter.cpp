@@ -73,9 +73,17 @@ void DrawMenuItem(QPainter& canvas, const MenuItemLook& item, const QRect& rect,
     if (item.Checked) {
         canvas.setPen(Qt::black);
         canvas.setBrush(MenuColumnColour);
-        canvas.drawRoundedRect(QRect(QPoint(column.left() + 6, column.top() + 6),
-                                     QPoint(column.right() - 6, column.bottom() - 6)),
-                               1.5, 1.5);
+        const QRect box(QPoint(column.left() + 6, column.top() + 6), QPoint(column.right() - 6, column.bottom() - 6));
+        canvas.drawRoundedRect(box, 1.5, 1.5);
+        // The tick inside the box: a box alone reads as unchecked.
+        canvas.save();
+        canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.setPen(QPen(item.Enabled ? QColor(Qt::black) : MenuGrayTextColour, 1.6));
+        const QPointF tick[] = {{box.left() + box.width() * 0.22, box.top() + box.height() * 0.52},
+                                {box.left() + box.width() * 0.42, box.top() + box.height() * 0.74},
+                                {box.left() + box.width() * 0.80, box.top() + box.height() * 0.26}};
+        canvas.drawPolyline(tick, 3);
+        canvas.restore();
     }
     if (item.Separator) {
         const int y = text.top() + HalfRoundedToEven(text.height());

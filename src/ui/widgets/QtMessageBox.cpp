@@ -36,15 +36,19 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A message box has a title and a close box, nothing to minimise or maximise.
+constexpr Qt::WindowFlags BoxFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
 void ShowQtMessageBox(MessageIcon icon, const std::string& text) {
     QMessageBox box(BoxIcon(icon), FromWindows1252(ApplicationTitle), FromWindows1252(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QApplication::activeWindow(), BoxFlags);
     box.exec();
 }
 
 bool AskQtQuestion(const std::string& text) {
     QMessageBox box(QMessageBox::Question, FromWindows1252(ApplicationTitle), FromWindows1252(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow(), BoxFlags);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -85,6 +85,16 @@ TEST_F(InformationView, LayoutOfTheDialog) {
         EXPECT_TRUE(button->font().bold());
         EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
     }
+
+    // Larger, for a long report: the page grows, the buttons keep to the corner; never smaller than designed.
+    EXPECT_EQ(Dialog->minimumSize(), QSize(577, 386));
+    Dialog->show();
+    Dialog->resize(800, 600);
+    EXPECT_EQ(Dialog->findChild<QFrame*>("ContainerPanel")->geometry(), QRect(8, 8, 784, 543));
+    EXPECT_EQ(Dialog->Browser().geometry(), QRect(2, 2, 780, 539));
+    EXPECT_EQ(Dialog->findChild<QFrame*>("SepBevel")->geometry(), QRect(8, 558, 784, 2));
+    EXPECT_EQ(Dialog->findChild<TGradBtn*>("GradBtn1")->geometry(), QRect(637, 569, 75, 23));
+    EXPECT_EQ(Dialog->findChild<TGradBtn*>("CloseBtn")->geometry(), QRect(717, 569, 75, 23));
 }
 
 TEST_F(InformationView, GradientRunsFromSilverAtTheTopToWhiteAtTheBottom) {

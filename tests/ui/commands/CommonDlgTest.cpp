@@ -314,6 +314,13 @@ TEST_F(CommonDlgLookup, ARefusedReferenceKeepsTheDialogOpenWithTheFocusInTheEdit
     QTest::mouseClick(&ok, Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->focusWidget(), &dialog->EditBox());
+    // One line says why, in the prompt's place, until the reference is edited.
+    auto& message = Child<QLabel>(*dialog, "MessageLabel");
+    EXPECT_EQ(message.text(), QStringLiteral("There is no hadith 3:78 in Shahi Bukhari."));
+    EXPECT_EQ(message.accessibleName(), message.text());
+    EXPECT_LE(message.geometry().right(), dialog->width()) << "the line fits the dialog";
+    QTest::keyClick(&dialog->EditBox(), Qt::Key_Backspace);
+    EXPECT_EQ(message.text().toStdString(), std::string(ReferencePrompt(ShahiBukhari)));
 
     dialog->EditBox().setText("3:77");
     ok.setFocus();
@@ -426,6 +433,19 @@ TEST(CommonDlg, ListModesKeepTheChoiceOnOkAndEmptyItOnCancel) {
             EXPECT_EQ(dialog->ComboBox().currentText(), ok ? "Shahi Muslim" : "");
         }
     }
+}
+
+TEST(CommonDlg, AboutShowsItsWholeCopyrightLineWithItsButtonAtTheRightEdge) {
+    TCommonDlg dialog;
+    dialog.SetMode(dmAbout);
+    dialog.show();
+    const auto& copyright = Child<QLabel>(dialog, "CopyrightLabel");
+    EXPECT_LE(copyright.x() + copyright.sizeHint().width(), dialog.width() - 8);
+    EXPECT_GE(dialog.width(), 289);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const auto& close = Child<TGradBtn>(dialog, "CloseBtn");
+    EXPECT_EQ(close.geometry().right(), dialog.width() - 9);
+    EXPECT_EQ(close.y(), 63);
 }
 
 TEST(CommonDlg, AboutClosesOnEnterThroughItsOnlyButton) {

@@ -17,6 +17,7 @@
 #include "ui/widgets/SkinnedButton.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,11 @@ protected:
     QAction& Item(const char* name) const { return *Form->findChild<QAction*>(QString::fromLatin1(name)); }
     SkinnedButton& Button(const char* name) const {
         return *Form->findChild<SkinnedButton*>(QString::fromLatin1(name));
+    }
+    // The passing notice's text while it shows; empty when none shows.
+    QString ShownNotice() const {
+        const auto* notice = Form->findChild<QLabel*>(QStringLiteral("Toast"));
+        return notice && notice->isVisible() ? notice->text() : QString();
     }
     QWidget& Child(const char* name) const { return *Form->findChild<QWidget*>(QString::fromLatin1(name)); }
 
