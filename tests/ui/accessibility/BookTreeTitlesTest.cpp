@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The navigation tree cuts long book titles to its width; each book's node carries the whole title as its
-// tooltip and as the description a screen reader reads, for every compiled list and for a database's own list.
+// tooltip and as the description a screen reader reads, for every compiled list and for a database's own
+// list.
 
 #include "data/BookList.h"
 #include "reading/NavigationTree.h"
@@ -37,7 +38,7 @@ TEST(BookTreeTitles, EveryBookNodeCarriesItsWholeTitle) {
 
 TEST(BookTreeTitles, AnOwnBookListCarriesItsWholeTitles) {
     const std::optional<BookList> books = BookList::FromText(
-        AbuDawud, "1. Purification, and what the imported dataset calls it in full\r\n2. Prayer\r\n3. Caf\xe9s\r\n");
+        AbuDawud, "1. Purification, as the imported dataset calls it\r\n2. Prayer\r\n3. Caf\xe9s\r\n");
     ASSERT_TRUE(books);
     BookTree tree(nullptr);
     tree.BuildTree(*books, false);

@@ -41,8 +41,8 @@ def announce_screen_reader():
     """What a screen reader (or the desktop starting one) does: sets the bus's screen-reader switch."""
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
     try:
-        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True))),
+        switch = GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True)))
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set", switch,
                       None, Gio.DBusCallFlags.NONE, 10000, None)
     except GLib.Error as error:
         raise Failure(f"no accessibility bus could be started on the session bus: {error.message}")
@@ -134,7 +134,8 @@ def check_full_title(app):
     if not item:
         raise Failure(f"the tree has no item {CUT_TITLE!r}")
     if item.get_description() != FULL_TITLE:
-        raise Failure(f"the item {CUT_TITLE!r} is described as {item.get_description()!r}, not {FULL_TITLE!r}")
+        raise Failure(f"the item {CUT_TITLE!r} is described as {item.get_description()!r}, "
+                      f"not {FULL_TITLE!r}")
 
 
 def focus_moves_by_tab(presses):
