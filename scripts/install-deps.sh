@@ -15,6 +15,7 @@ packages=(
   dpkg-dev file xdotool x11-utils         # Debian packages (dpkg-shlibdeps), the installed reader led by keys
   dbus-x11                                # the no-process-left test: what a reader could leave behind
   nlohmann-json3-dev                      # mirtovan-import reads the datasets' JSON
+  at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 # the screen reader's test: the AT-SPI bus and a client
   "$@"                                    # what the caller needs besides
 )
 

@@ -3,7 +3,8 @@
 // The screen reader's view of a window: every control that takes the focus or can be pressed must have an
 // accessible name, or the screen reader announces it as a bare "button". Call on a shown window (hidden
 // controls are out of a screen reader's reach and are skipped); failures name the control by its path of
-// child indexes, its role and its object name.
+// child indexes, its role and its object name. Widgets that the Tab key moves to are checked as well, since
+// some are no part of the accessible tree (a web view's own focus widget stands for the view there).
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -49,6 +50,18 @@ inline void CheckNamed(QAccessibleInterface& item, const std::string& path) {
             CheckNamed(*child, path + "/" + std::to_string(i));
 }
 
+inline void CheckTabStopsNamed(QWidget& window) {
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->text(QAccessible::Name).trimmed().isEmpty())
+            << widget->metaObject()->className() << " \"" << widget->objectName().toStdString()
+            << "\" in the Tab order of " << window.objectName().toStdString() << " has no name";
+    }
+}
+
 } // namespace detail
 
 inline void ExpectEveryControlNamed(QWidget& window) {
@@ -56,6 +69,7 @@ inline void ExpectEveryControlNamed(QWidget& window) {
     ASSERT_NE(root, nullptr);
     ASSERT_TRUE(window.isVisible()) << "show the window first";
     detail::CheckNamed(*root, window.objectName().toStdString());
+    detail::CheckTabStopsNamed(window);
 }
 
 } // namespace mirtovan::testing

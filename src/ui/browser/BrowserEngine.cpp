@@ -66,10 +66,19 @@ void DrawInSoftware() {
     AddEngineSwitches("--disable-gpu");
 }
 
+// This engine version builds the pages' accessibility tree on Linux only with this variable set; with it, the
+// tree follows Qt's accessibility, which is on while the desktop runs a screen reader or another assistive
+// tool, and costs nothing otherwise.
+void LetScreenReadersReadPages() {
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        SetForThisProcess("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+}
+
 } // namespace
 
 void PrepareBrowserEngine() {
     DisableSandboxForRoot();
+    LetScreenReadersReadPages();
     RegisterResScheme();
     AddEngineSwitches("--process-per-site");
     if (OpenGLIsSoftwareOnly("/dev", qgetenv("LIBGL_ALWAYS_SOFTWARE").constData()))

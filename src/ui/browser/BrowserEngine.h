@@ -6,6 +6,7 @@ namespace mirtovan {
 
 // Prepares the web engine for the reader's browsers:
 // - as root, its sandbox off (it refuses to start otherwise), with a note on the error stream;
+// - the pages' accessibility tree built whenever Qt's accessibility is on (a screen reader at work);
 // - the res scheme registered, and OpenGL contexts shared where OpenGL is used, as the engine requires;
 // - one renderer process for every res:// page: the engine would otherwise start a new one for each page the
 //   program opens, since it counts every such address as a site of its own;

@@ -205,6 +205,22 @@ WebBrowser::ExternalLinkFunction WebBrowser::SetExternalLinkFunction(ExternalLin
     return previous;
 }
 
+bool WebBrowser::event(QEvent* event) {
+    // The engine's widget comes and is polished as the engine needs it, maybe before the owner names the
+    // browser; by the time the browser shows, the owner has named it.
+    if (event->type() == QEvent::ChildPolished || event->type() == QEvent::Show)
+        NameFocusProxy();
+    return QWebEngineView::event(event);
+}
+
+void WebBrowser::NameFocusProxy() {
+    QWidget* proxy = focusProxy();
+    if (!proxy)
+        return;
+    proxy->setAccessibleName(accessibleName());
+    proxy->setAccessibleDescription(accessibleDescription());
+}
+
 void WebBrowser::contextMenuEvent(QContextMenuEvent* event) {
     if (UIHandler && UIHandler->ShowContextMenu(event->globalPos())) {
         event->accept();

@@ -73,9 +73,15 @@ signals:
     void DocumentCall(const QString& call);
 
 protected:
+    bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The engine's own widget that takes the focus for the page (made by the engine, and made again should
+    // its renderer be replaced) gets the browser's accessible name and description: a screen reader names
+    // what the Tab key moved the focus to.
+    void NameFocusProxy();
+
     const std::string DocumentKey;
     // Started by each finished load: once a page has been shown for a moment, the memory freed while it was
     // made goes back to the system.

@@ -21,6 +21,13 @@ QIcon TreePictureIcon(TreePicture picture) {
     return {};
 }
 
+// A book's caption may be cut to the tree's width: its whole title is the node's tooltip and what a screen
+// reader reads as the node's description.
+void ShowFullTitle(QTreeWidgetItem& node, const QString& title) {
+    node.setToolTip(0, title);
+    node.setData(0, Qt::AccessibleDescriptionRole, title);
+}
+
 } // namespace
 
 BookTree::BookTree(QWidget* parent) : QTreeWidget(parent) {
@@ -43,6 +50,8 @@ void BookTree::BuildTree(const BookList& books, bool rebuild) {
         node->setText(0, FromWindows1252(spec.Caption));
         node->setIcon(0, TreePictureIcon(spec.Picture));
         node->setData(0, TagRole, QByteArray::fromStdString(spec.Tag));
+        if (spec.IsChild)
+            ShowFullTitle(*node, FromWindows1252(books.Title(collectionNode->indexOfChild(node))));
         if (spec.Picture == TreePicture::Collection)
             collectionNode = node;
     }
