@@ -35,8 +35,10 @@ std::optional<LastPlace> ParseLastPlace(std::string_view text) {
     return LastPlace{*collection, *position, *scroll};
 }
 
-std::optional<LastPlace> PlaceToReopen(const std::optional<LastPlace>& remembered, const ReadingState& state) {
-    if (!remembered || !IsCollection(remembered->Collection) || !state.LibraryAvailable[remembered->Collection])
+std::optional<LastPlace> PlaceToReopen(const std::optional<LastPlace>& remembered,
+                                       const ReadingState& state) {
+    if (!remembered || !IsCollection(remembered->Collection) ||
+        !state.LibraryAvailable[remembered->Collection])
         return std::nullopt;
     return remembered;
 }

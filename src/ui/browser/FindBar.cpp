@@ -37,7 +37,8 @@ FindBar::FindBar(WebBrowser& browser, QWidget* parent) : QWidget(parent), Browse
     label->setBuddy(TextBox);
     PreviousBtn = MakeBarButton(this, "FindPreviousBtn", QStringLiteral("&Previous"),
                                 QStringLiteral("Previous match (Shift+Enter)"));
-    NextBtn = MakeBarButton(this, "FindNextBtn", QStringLiteral("&Next"), QStringLiteral("Next match (Enter)"));
+    NextBtn =
+        MakeBarButton(this, "FindNextBtn", QStringLiteral("&Next"), QStringLiteral("Next match (Enter)"));
     CountLabel = new QLabel(this);
     CountLabel->setObjectName(QStringLiteral("FindCount"));
     CountLabel->setMinimumWidth(90);
@@ -93,9 +94,10 @@ void FindBar::Find(bool backward) {
 void FindBar::ShowResult(const QWebEngineFindTextResult& result) {
     if (TextBox->text().isEmpty())
         return;
-    const QString count = result.numberOfMatches() == 0
-                              ? QStringLiteral("No matches")
-                              : QStringLiteral("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches());
+    const QString count =
+        result.numberOfMatches() == 0
+            ? QStringLiteral("No matches")
+            : QStringLiteral("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches());
     CountLabel->setText(count);
     CountLabel->setAccessibleName(count);
 }

@@ -21,6 +21,10 @@ void MailCommands::miEmailHadithClick() {
         ExecModal(dialog);
         mailText = dialog.GetMailText();
     }
+    SendMail(mailText);
+}
+
+void MailCommands::SendMail(const std::string& mailText) {
     if (!mailText.empty() && SendHadithMail(mailText, WaitWithWindowsBlocked) == 0)
         Window.ShowNotice(QStringLiteral("Hadith handed to the mail program."));
 }

@@ -2,6 +2,8 @@
 #pragma once
 // Email Hadith (F8): one hadith, chosen by its number, handed to the desktop's mail composer.
 
+#include <string>
+
 namespace mirtovan {
 
 class ReadingWindow;
@@ -12,6 +14,9 @@ public:
     MailCommands(const ReadingState& state, ReadingWindow& window) : State(state), Window(window) {}
 
     void miEmailHadithClick();
+    // Hands the mail text (as the dialogs give it) to the composer and says so; a failure is reported in its
+    // message box instead, and an empty text sends nothing.
+    void SendMail(const std::string& mailText);
 
 private:
     const ReadingState& State;

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/commands/SearchCommands.h"
 
-#include "reading/HadithMail.h"
 #include "reading/ReadingState.h"
-#include "ui/search/SearchDlg.h"
 #include "ui/commands/GotoCommands.h"
+#include "ui/commands/MailCommands.h"
+#include "ui/search/SearchDlg.h"
 #include "ui/widgets/ModalDialog.h"
-#include "ui/widgets/ModalProgramWait.h"
 
 #include <QApplication>
 
@@ -23,7 +22,7 @@ void SearchCommands::SearchBtnClick() {
     if (Dialog->GotoRequested())
         GotoHadith.ShowHadith(Dialog->GotoBook(), Dialog->GotoFindText());
     else if (Dialog->MailRequested())
-        SendHadithMail(Dialog->MailText(), WaitWithWindowsBlocked);
+        Mail.SendMail(Dialog->MailText());
 }
 
 void SearchCommands::ResetSearch() {

@@ -6,13 +6,14 @@
 namespace mirtovan {
 
 class GotoCommands;
+class MailCommands;
 class TSearchDlg;
 struct ReadingState;
 
 class SearchCommands {
 public:
-    SearchCommands(const ReadingState& state, GotoCommands& gotoHadith)
-        : State(state), GotoHadith(gotoHadith) {}
+    SearchCommands(const ReadingState& state, GotoCommands& gotoHadith, MailCommands& mail)
+        : State(state), GotoHadith(gotoHadith), Mail(mail) {}
 
     // The search dialog lives for the whole run; start-up creates it after the information view.
     void SetDialog(TSearchDlg* dialog) { Dialog = dialog; }
@@ -25,6 +26,7 @@ public:
 private:
     const ReadingState& State;
     GotoCommands& GotoHadith;
+    MailCommands& Mail;
     TSearchDlg* Dialog = nullptr;
 };
 

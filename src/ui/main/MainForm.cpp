@@ -32,8 +32,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 namespace mirtovan {
 namespace {
@@ -125,9 +125,9 @@ void TMainForm::WireCommands() {
     Printing = std::make_unique<PrintCommands>(window);
     Information = std::make_unique<InformationCommands>(Reading, window);
     GotoHadith = std::make_unique<GotoCommands>(Reading, window);
-    Bookmarks =
-        std::make_unique<BookmarkCommands>(Reading, RegData, window, *GotoHadith,
-                                           BookmarkMenu{Menu.BookmarkSeparator, Menu.DeleteBookmarks, Menu.BookmarkItems});
+    Bookmarks = std::make_unique<BookmarkCommands>(
+        Reading, RegData, window, *GotoHadith,
+        BookmarkMenu{Menu.BookmarkSeparator, Menu.DeleteBookmarks, Menu.BookmarkItems});
     Collections = std::make_unique<CollectionCommands>(Reading, window, *Bookmarks);
     Marker = std::make_unique<MarkerCommands>(Reading, window);
     Export = std::make_unique<ExportCommands>(Reading, window);
@@ -136,7 +136,7 @@ void TMainForm::WireCommands() {
     Copy = std::make_unique<CopyCommands>(Reading, window);
     Zoom = std::make_unique<ZoomCommands>();
     Zoom->AddBrowser(*Browser);
-    Search = std::make_unique<SearchCommands>(Reading, *GotoHadith);
+    Search = std::make_unique<SearchCommands>(Reading, *GotoHadith, *Mail);
     Collections->SetResetSearch([this] { Search->ResetSearch(); });
     Place = std::make_unique<PlaceCommands>(Reading, window, *Menu.miReopenLastBook);
 

@@ -4,8 +4,8 @@
 #include "data/TextRoutines.h"
 #include "reading/BookPage.h"
 #include "reading/NavigationTree.h"
-#include "reading/ReadingState.h"
 #include "reading/PageComposer.h"
+#include "reading/ReadingState.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/widgets/Windows1252.h"
 

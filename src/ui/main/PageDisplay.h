@@ -14,8 +14,7 @@ class WebBrowser;
 
 class PageDisplay {
 public:
-    PageDisplay(ReadingState& reading, WebBrowser& browser, QAction& exportItem,
-                QAction& informationItem);
+    PageDisplay(ReadingState& reading, WebBrowser& browser, QAction& exportItem, QAction& informationItem);
 
     // Shows the page of the node tagged tag; a tag of no page leaves the browser as it is.
     void Show(const std::string& tag);

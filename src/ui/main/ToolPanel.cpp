@@ -60,9 +60,11 @@ ToolPanel::ToolPanel(QWidget* parent) : QWidget(parent) {
 
 void ToolPanel::ShareCommands(const MainMenu& menu) {
     const std::pair<SkinnedButton*, QAction*> pairs[] = {
-        {HomeBtn, menu.miHomePage},       {BackBtn, menu.miPreviousChapter}, {ForwardBtn, menu.miNextChapter},
-        {SearchBtn, menu.miFind},         {InfoBtn, menu.miInformation},     {GotoBtn, menu.miGotoHadith},
-        {PluginBtn, menu.miSelectPlugIn}, {PrintBtn, menu.miPrint},          {HelpBtn, menu.miApplicationHelp},
+        {HomeBtn, menu.miHomePage},        {BackBtn, menu.miPreviousChapter},
+        {ForwardBtn, menu.miNextChapter},  {SearchBtn, menu.miFind},
+        {InfoBtn, menu.miInformation},     {GotoBtn, menu.miGotoHadith},
+        {PluginBtn, menu.miSelectPlugIn},  {PrintBtn, menu.miPrint},
+        {HelpBtn, menu.miApplicationHelp},
     };
     for (const auto& [button, item] : pairs)
         ShareCommand(*button, *item);

@@ -128,8 +128,8 @@ TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
     connect(GotoBtn, &QPushButton::clicked, this, &TSearchDlg::GotoBtnClick);
     SetResultButtonsEnabled(false);
 
-    const QWidget* tabOrder[] = {CancelBtn, SearchCombo, IncludeAllCheck, Results, ContainCombo, FindBtn,
-                                 ResetBtn,  GotoBtn,     ViewBtn,         ReportBtn,  EmailBtn};
+    const QWidget* tabOrder[] = {CancelBtn, SearchCombo, IncludeAllCheck, Results,   ContainCombo, FindBtn,
+                                 ResetBtn,  GotoBtn,     ViewBtn,         ReportBtn, EmailBtn};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(const_cast<QWidget*>(tabOrder[i]), const_cast<QWidget*>(tabOrder[i + 1]));
 

@@ -73,7 +73,8 @@ void DrawMenuItem(QPainter& canvas, const MenuItemLook& item, const QRect& rect,
     if (item.Checked) {
         canvas.setPen(Qt::black);
         canvas.setBrush(MenuColumnColour);
-        const QRect box(QPoint(column.left() + 6, column.top() + 6), QPoint(column.right() - 6, column.bottom() - 6));
+        const QRect box(QPoint(column.left() + 6, column.top() + 6),
+                        QPoint(column.right() - 6, column.bottom() - 6));
         canvas.drawRoundedRect(box, 1.5, 1.5);
         // The tick inside the box: a box alone reads as unchecked.
         canvas.save();

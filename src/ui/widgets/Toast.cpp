@@ -8,7 +8,8 @@
 namespace mirtovan {
 
 Toast::Toast(QWidget* over)
-    : QLabel(over), Opacity(new QGraphicsOpacityEffect(this)), Fade(new QPropertyAnimation(Opacity, "opacity", this)) {
+    : QLabel(over), Opacity(new QGraphicsOpacityEffect(this)),
+      Fade(new QPropertyAnimation(Opacity, "opacity", this)) {
     setObjectName(QStringLiteral("Toast"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

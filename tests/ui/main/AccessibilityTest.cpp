@@ -53,6 +53,11 @@ TEST_F(Accessibility, TheMainWindowNamesAndDescribesEveryControl) {
     EXPECT_TRUE(form.findChild<SkinnedButton*>(QStringLiteral("HomeBtn"))
                     ->accessibleDescription()
                     .contains(QStringLiteral("F5")));
+    // The sighted reader learns the same from the tooltip.
+    EXPECT_EQ(form.findChild<SkinnedButton*>(QStringLiteral("HomeBtn"))->toolTip(),
+              QStringLiteral("Home Page (F5)"));
+    EXPECT_EQ(form.findChild<SkinnedButton*>(QStringLiteral("SearchBtn"))->toolTip(),
+              QStringLiteral("Find (F3)"));
     ExpectNamedAndDescribed(*form.findChild<BookTree*>(QStringLiteral("TreeView")));
     ExpectNamedAndDescribed(*form.findChild<WebBrowser*>(QStringLiteral("WebBrowser")));
     EXPECT_TRUE(Messages.Take().empty());

@@ -351,7 +351,8 @@ TEST_F(Commands, ExportWritesTheBookToThePrivateFileAndOpensIt) {
     // Written but with no program to open it: the notice says where the book is.
     desktop.Path.Set(TemporaryDirectory().Path().string());
     Item("miExport").trigger();
-    EXPECT_EQ(ShownNotice(), QString::fromStdString("Book exported to " + file + "; no program could open it."));
+    EXPECT_EQ(ShownNotice(),
+              QString::fromStdString("Book exported to " + file + "; no program could open it."));
     EXPECT_TRUE(Messages.Take().empty());
 }
 
@@ -538,11 +539,14 @@ TEST_F(Commands, FindInPageFindsAndCountsTheMatchesAndEscClosesIt) {
     EXPECT_EQ(QApplication::focusWidget(), &text);
 
     QTest::keyClicks(&text, "TEXT");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count() == QStringLiteral("1 of 2"); }, 10000)) << count().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count() == QStringLiteral("1 of 2"); }, 10000))
+        << count().toStdString();
     QTest::keyClick(&text, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count() == QStringLiteral("2 of 2"); }, 10000)) << count().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count() == QStringLiteral("2 of 2"); }, 10000))
+        << count().toStdString();
     QTest::keyClick(&text, Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count() == QStringLiteral("1 of 2"); }, 10000)) << count().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count() == QStringLiteral("1 of 2"); }, 10000))
+        << count().toStdString();
     text.setText(QStringLiteral("nowhere"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return count() == QStringLiteral("No matches"); }, 10000));
 

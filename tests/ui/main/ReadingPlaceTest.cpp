@@ -27,7 +27,8 @@ protected:
     void InstallLongExtras() {
         std::string book;
         for (int record = 1; record <= 300; ++record)
-            book += "001||" + std::to_string(record) + "|Anas|A record long enough to take a few lines of the "
+            book += "001||" + std::to_string(record) +
+                    "|Anas|A record long enough to take a few lines of the "
                     "page, so that three hundred of them reach far below the window.\r\n";
         WriteDll("Extras32.dll", {{"ex0", RT_HTML, "Extras information"},
                                   {"ex1", RT_HTML, book},

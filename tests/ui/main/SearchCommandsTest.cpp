@@ -7,11 +7,11 @@
 #include "reading/HadithMail.h"
 #include "reading/NavigationTree.h"
 #include "search/ResultTexts.h"
-#include "ui/search/SearchDlg.h"
 #include "support/DesktopStandIns.h"
 #include "ui/browser/InformationDlg.h"
 #include "ui/commands/CommonDlg.h"
 #include "ui/commands/GotoCommands.h"
+#include "ui/search/SearchDlg.h"
 #include "ui/widgets/ModalDialog.h"
 #include "ui/widgets/Windows1252.h"
 
@@ -195,6 +195,7 @@ TEST_F(Search, EmailHandsTheResultsTextToTheComposer) {
     EXPECT_EQ(desktop.Arguments(),
               "--utf8\0--subject\0"s + expected.Subject + '\0' + "--body\0"s + expected.Body + '\0');
     EXPECT_EQ(Tree().SelectedPosition(), 0) << "no goto";
+    EXPECT_EQ(ShownNotice(), QStringLiteral("Hadith handed to the mail program."));
     EXPECT_TRUE(Messages.Take().empty());
 }
 

@@ -83,26 +83,6 @@ TEST_F(PaintedMenu, SeparatorIsOneLineTwoPixelsShortOfEachSide) {
               MenuTextAreaColour);
 }
 
-TEST_F(PaintedMenu, CheckedItemShowsRoundedBoxWithBlackOutline) {
-    const QImage image = Render();
-    const QRect item = ItemRect(listings);
-    // The box runs from 6 pixels inside the column's edges; its outline is black, its fill the column colour.
-    const int middle = item.top() + item.height() / 2;
-    EXPECT_EQ(image.pixelColor(item.left() + 6, middle), QColor(Qt::black));
-    EXPECT_EQ(image.pixelColor(item.left() + 10, middle), MenuColumnColour);
-    EXPECT_EQ(image.pixelColor(item.left() + 3, middle), MenuColumnColour);
-}
-
-// Direct painting covers what a rendered menu cannot show on its own: gray text of a disabled item, the
-// shortcut at the far side, the menu-bar look and right-to-left mirroring.
-QImage PaintItem(const MenuItemLook& look, bool selected, QSize size = QSize(200, 20)) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    DrawMenuItem(painter, look, image.rect(), selected);
-    return image;
-}
-
 bool HasColour(const QImage& image, const QRect& area, const QColor& colour) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -117,6 +97,31 @@ bool HasDarkText(const QImage& image, const QRect& area, int below) {
             if (qGray(image.pixel(x, y)) < below)
                 return true;
     return false;
+}
+
+TEST_F(PaintedMenu, CheckedItemShowsRoundedBoxWithBlackOutlineAndATick) {
+    const QImage image = Render();
+    const QRect item = ItemRect(listings);
+    // The box runs from 6 pixels inside the column's edges; its outline is black, its fill the column colour.
+    const int middle = item.top() + item.height() / 2;
+    EXPECT_EQ(image.pixelColor(item.left() + 6, middle), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(item.left() + 8, item.top() + 8), MenuColumnColour);
+    EXPECT_EQ(image.pixelColor(item.left() + 3, middle), MenuColumnColour);
+    // Inside the box a dark tick says "checked"; unchecked, the column is empty.
+    const QRect inside(item.left() + 8, item.top() + 8, 8, item.height() - 16);
+    EXPECT_TRUE(HasDarkText(image, inside, 100));
+    listings->setChecked(false);
+    EXPECT_FALSE(HasDarkText(Render(), inside, 100));
+}
+
+// Direct painting covers what a rendered menu cannot show on its own: gray text of a disabled item, the
+// shortcut at the far side, the menu-bar look and right-to-left mirroring.
+QImage PaintItem(const MenuItemLook& look, bool selected, QSize size = QSize(200, 20)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawMenuItem(painter, look, image.rect(), selected);
+    return image;
 }
 
 TEST(DrawMenuItem, DisabledTextIsGrayEvenWhenSelected) {
