@@ -9,9 +9,9 @@ set -euo pipefail
 
 # Under the X server: start the program and look for what it left.
 if [[ ${1-} == --under-x ]]; then
-    program=$2 demo=$3 mark=$4
+    program=$2 registry=$3 mark=$4
     # The program leads a session of its own: setsid makes it one without forking (it is no group leader).
-    env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM MIRTOVAN_REGISTRY_DIR="$demo/registry" \
+    env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM MIRTOVAN_REGISTRY_DIR="$registry" \
         MIRTOVAN_TEST_QUIT_WHEN_SHOWN=1 MIRTOVAN_SPLASH_MS=0 MIRTOVAN_TEST_RUN_MARK="$mark" setsid "$program" &
     session=$!
     wait "$session" || { echo "the program failed"; exit 1; }
@@ -37,5 +37,9 @@ fi
 [[ -f "$demo/registry/HKEY_LOCAL_MACHINE.ini" ]] || { echo "no demo install in $demo (build the demo target)"; exit 1; }
 command -v dbus-launch >/dev/null || echo "note: without dbus-launch no session bus could be launched here anyway"
 
-timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --under-x "$program" "$demo" "mirtovan-run-$$-$RANDOM"
+# A copy of the demo's settings, which the program may write to as it closes.
+registry=$(mktemp -d)
+trap 'rm -rf "$registry"' EXIT
+cp -r "$demo/registry/." "$registry"
+timeout 150 xvfb-run -a -s "-screen 0 1024x768x24" "$0" --under-x "$program" "$registry" "mirtovan-run-$$-$RANDOM"
 echo "no process of the program was left"

@@ -15,7 +15,11 @@ fi
 
 rm -f "$screenshot"
 unset QT_QPA_PLATFORM # the real X server of xvfb-run, not the offscreen platform
-export MIRTOVAN_REGISTRY_DIR=$demo/registry
+# A copy of the demo's settings: the reader remembers its place at close, and each run starts as the first.
+registry=$(mktemp -d)
+trap 'rm -rf "$registry"' EXIT
+cp -r "$demo/registry/." "$registry"
+export MIRTOVAN_REGISTRY_DIR=$registry
 export MIRTOVAN_SPLASH_MS=1000 MIRTOVAN_TEST_SHOW_BOOK=${MIRTOVAN_TEST_SHOW_BOOK:-2}
 export MIRTOVAN_TEST_SCREENSHOT=$screenshot
 scale=${QT_SCALE_FACTOR:-1}

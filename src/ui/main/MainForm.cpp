@@ -217,6 +217,10 @@ void TMainForm::ShowAtStart() {
         show();
     else
         showMaximized();
+    // A book reopened before the tree had its size was scrolled to the tree's top; now it can show in place.
+    TreeView->scrollToTop();
+    if (QTreeWidgetItem* selected = TreeView->currentItem())
+        TreeView->scrollToItem(selected);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

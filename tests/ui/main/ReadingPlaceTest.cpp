@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -100,12 +101,18 @@ TEST_F(ReadingPlace, MarkerChangesAndZoomKeepThePositionInThePage) {
 }
 
 TEST_F(ReadingPlace, ARestartReopensTheLastBookAtItsPositionInTheSameWindow) {
-    InstallLongExtras();
+    // A collection of many books, the twentieth of them long.
+    std::string book;
+    for (int record = 1; record <= 300; ++record)
+        book += "01|020|" + std::to_string(record) +
+                "|Anas|A record long enough to take a few lines of the "
+                "page, so that three hundred of them reach far below the window.\r\n";
+    WriteDll("Bukhari32.dll", {{"sb0", RT_HTML, "Bukhari information"}, {"sb20", RT_HTML, book}});
     Start();
     EXPECT_TRUE(Form->isMaximized()) << "nothing remembered yet: the usual start";
     Form->showNormal();
-    Form->setGeometry(60, 70, 720, 520);
-    ShowBook(1);
+    Form->setGeometry(60, 70, 720, 640);
+    ShowBook(20);
     ScrollTo(3000);
     Form->close();
     Form.reset();
@@ -114,8 +121,9 @@ TEST_F(ReadingPlace, ARestartReopensTheLastBookAtItsPositionInTheSameWindow) {
     QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
     Form->ShowAtStart();
     EXPECT_FALSE(Form->isMaximized());
-    EXPECT_EQ(Form->size(), QSize(720, 520));
-    EXPECT_EQ(Tree().SelectedPosition(), BookNodePosition(1));
+    EXPECT_EQ(Form->size(), QSize(720, 640));
+    EXPECT_EQ(Tree().SelectedPosition(), BookNodePosition(20));
+    EXPECT_EQ(Tree().verticalScrollBar()->value(), 0) << "the book shows in place, below the home node";
     ASSERT_TRUE(WaitForLoad(loads));
     QTest::qWait(100);
     EXPECT_EQ(loads.count(), 1) << "the book is the first page shown, not the home page";
