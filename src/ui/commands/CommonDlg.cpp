@@ -79,12 +79,7 @@ private:
 
 TCommonDlg::TCommonDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setObjectName(QStringLiteral("CommonDlg"));
-    setWindowTitle(FromWindows1252(CommonDlgInitialCaption));
-    setFixedSize(289, 94);
-    QFont dialogFont(QStringLiteral("Tahoma"));
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
+    SetUpFixedDialog(*this, "CommonDlg", FromWindows1252(CommonDlgInitialCaption), {289, 94});
 
     LogoImage = new QLabel(this);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));

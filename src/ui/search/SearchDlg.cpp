@@ -47,12 +47,7 @@ public:
 
 TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Information(information) {
-    setObjectName(QStringLiteral("SearchDlg"));
-    setWindowTitle(FromWindows1252(SearchCaption));
-    setFixedSize(337, 385);
-    QFont dialogFont(QStringLiteral("Tahoma"));
-    dialogFont.setPointSize(8);
-    setFont(dialogFont);
+    SetUpFixedDialog(*this, "SearchDlg", FromWindows1252(SearchCaption), {337, 385});
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 

@@ -3,10 +3,20 @@
 
 #include "ui/widgets/GradBtn.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 
 namespace mirtovan {
+
+void SetUpFixedDialog(QDialog& dialog, const char* name, const QString& caption, QSize size) {
+    dialog.setObjectName(QLatin1String(name));
+    dialog.setWindowTitle(caption);
+    dialog.setFixedSize(size);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSize(8);
+    dialog.setFont(font);
+}
 
 QString WithoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));

@@ -4,8 +4,10 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
+class QDialog;
 class QFrame;
 class QLabel;
 class QWidget;
@@ -13,6 +15,9 @@ class QWidget;
 namespace mirtovan {
 
 class TGradBtn;
+
+// Sets up a dialog of the design's fixed size, in its Tahoma 8.
+void SetUpFixedDialog(QDialog& dialog, const char* name, const QString& caption, QSize size);
 
 // A caption as a screen reader should say it: without its accelerator mark.
 QString WithoutMnemonic(QString text);

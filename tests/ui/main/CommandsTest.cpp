@@ -294,9 +294,8 @@ TEST_F(Commands, MarkerRedrawsTheShownBookOnlyWhenItChanges) {
     InstallExtras();
     OpenQuick();
     ASSERT_TRUE(WaitForPage());
+    ShowBook(1);
     QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
-    Tree().SelectNode(BookNodePosition(1));
-    ASSERT_TRUE(WaitForLoad(loads));
     {
         const auto mark = Type(" bold ");
         loads.clear();
@@ -524,9 +523,7 @@ TEST_F(Commands, FindInPageFindsAndCountsTheMatchesAndEscClosesIt) {
     InstallExtras();
     OpenQuick();
     ASSERT_TRUE(WaitForPage());
-    QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
-    Tree().SelectNode(BookNodePosition(1));
-    ASSERT_TRUE(WaitForLoad(loads));
+    ShowBook(1);
     QApplication::setActiveWindow(Form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
 

@@ -6,6 +6,7 @@
 #include "data/ProductInfo.h"
 #include "platform/ResourceDllWriter.h"
 #include "platform/registry/TAMReg.h"
+#include "reading/NavigationTree.h"
 #include "support/MessageRecorder.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
@@ -78,6 +79,13 @@ protected:
             if (!loads.wait(20000))
                 return false;
         return true;
+    }
+
+    // Selects book's node and waits until its page has loaded.
+    void ShowBook(int book) {
+        QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+        Tree().SelectNode(BookNodePosition(book));
+        ASSERT_TRUE(WaitForLoad(loads));
     }
 
     static QString RunScript(WebBrowser& browser, const QString& script) {

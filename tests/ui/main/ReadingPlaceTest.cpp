@@ -43,12 +43,6 @@ protected:
         return *Form;
     }
 
-    void ShowBook(int book) {
-        QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
-        Tree().SelectNode(BookNodePosition(book));
-        ASSERT_TRUE(WaitForLoad(loads));
-    }
-
     // Scrolls the page as the user would, and waits until the browser has seen it.
     void ScrollTo(int y) {
         RunScript(Browser(), QStringLiteral("window.scrollTo(0, %1); window.scrollY").arg(y));
