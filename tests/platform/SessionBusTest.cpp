@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SessionBus.h"
 
+#include "support/ChildProcess.h"
 #include "support/TemporaryDirectory.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -34,30 +34,18 @@ int ListenAt(const std::string& path) {
 // with the process that makes it); "(unset)" when there is none.
 std::string AddressAfterTheCall(const std::optional<std::string>& address,
                                 const std::optional<std::string>& runtimeFolder) {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        address ? ::setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1)
-                : ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        runtimeFolder ? ::setenv("XDG_RUNTIME_DIR", runtimeFolder->c_str(), 1)
-                      : ::unsetenv("XDG_RUNTIME_DIR");
-        KeepSessionBusFromBeingLaunched();
-        const char* after = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-        const std::string said = after ? after : "(unset)";
-        [[maybe_unused]] const auto written = ::write(channel[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, static_cast<std::size_t>(n));
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return said;
+    return mirtovan::testing::InChildProcess(
+               [&] {
+                   address ? ::setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1)
+                           : ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+                   runtimeFolder ? ::setenv("XDG_RUNTIME_DIR", runtimeFolder->c_str(), 1)
+                                 : ::unsetenv("XDG_RUNTIME_DIR");
+                   KeepSessionBusFromBeingLaunched();
+                   const char* after = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+                   return std::string(after ? after : "(unset)");
+               },
+               std::chrono::seconds(10))
+        .value_or("(no answer)");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/HiveDocument.h"
 
+#include "platform/HexDigit.h"
 #include "platform/registry/HiveText.h"
 
 #include <algorithm>
@@ -9,16 +10,6 @@ namespace mirtovan {
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
-
-int HexValue(char ch) {
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'a' && ch <= 'f')
-        return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return -1;
-}
 
 bool IsOctalDigit(char ch) {
     return ch >= '0' && ch <= '7';
@@ -70,7 +61,7 @@ std::string UnescapedName(std::string_view name, std::size_t line, std::string_v
             Fail(line, "a \"%\" that starts no escape");
         unsigned value = 0;
         for (std::size_t d = 0; d < digits; ++d) {
-            const int h = HexValue(name[first + d]);
+            const int h = HexDigitValue(name[first + d]);
             if (h < 0)
                 Fail(line, "a \"%\" that starts no escape");
             value = value * 16 + static_cast<unsigned>(h);
@@ -139,11 +130,11 @@ HiveValue DecodedValue(std::string_view raw, std::size_t line) {
             } else if (escape == 'x' || IsOctalDigit(escape)) {
                 const bool hex = escape == 'x';
                 unsigned value = hex ? 0 : static_cast<unsigned>(escape - '0');
-                if (hex && (i == raw.size() || HexValue(raw[i]) < 0))
+                if (hex && (i == raw.size() || HexDigitValue(raw[i]) < 0))
                     Fail(line, "a \"\\x\" without hex digits");
                 // The escape takes every digit that follows, as the reader has always done.
-                while (i < raw.size() && (hex ? HexValue(raw[i]) >= 0 : IsOctalDigit(raw[i]))) {
-                    value = hex ? value * 16 + static_cast<unsigned>(HexValue(raw[i]))
+                while (i < raw.size() && (hex ? HexDigitValue(raw[i]) >= 0 : IsOctalDigit(raw[i]))) {
+                    value = hex ? value * 16 + static_cast<unsigned>(HexDigitValue(raw[i]))
                                 : value * 8 + static_cast<unsigned>(raw[i] - '0');
                     if (value > 0xFF)
                         Fail(line, "a character beyond single-byte text");

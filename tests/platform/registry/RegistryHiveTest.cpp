@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/registry/RegistryHive.h"
+#include "support/ChildProcess.h"
 #include "support/RunCommand.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
@@ -7,11 +8,9 @@
 #include <QProcess>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -52,34 +51,16 @@ protected:
 // What the call raised, or nothing; run in a child process so that a call that blocks (on a FIFO, say) is
 // reported as a failure rather than hanging the test. A child still running after limit is killed.
 std::optional<std::string> RaisedInChild(const std::function<void()>& call, std::chrono::milliseconds limit) {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        std::string raised = "(nothing raised)";
-        try {
-            call();
-        } catch (const RegistryError& error) {
-            raised = error.what();
-        }
-        [[maybe_unused]] const auto written = ::write(channel[1], raised.data(), raised.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    pollfd ready{channel[0], POLLIN, 0};
-    std::optional<std::string> raised;
-    if (::poll(&ready, 1, static_cast<int>(limit.count())) == 1) {
-        raised.emplace();
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-            raised->append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(channel[0]);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    return raised;
+    return mirtovan::testing::InChildProcess(
+        [&call] {
+            try {
+                call();
+            } catch (const RegistryError& error) {
+                return std::string(error.what());
+            }
+            return std::string("(nothing raised)");
+        },
+        limit);
 }
 
 } // namespace

@@ -45,6 +45,12 @@ protected:
         ASSERT_NE(State.Library(), 0);
     }
 
+    // The book's page as the reader composes it, with no marker.
+    std::string Page(const std::string& book) {
+        IndexPage index;
+        return BuildBookPage(State.Library(), State.Books, State.ApplicationPath, book, "", index);
+    }
+
     std::string Export(const std::string& book) {
         LineList records;
         IndexPage index;
@@ -89,9 +95,7 @@ TEST_F(ImportedCollectionTest, BukhariReadsWithItsOwnBooks) {
     session.RunSearch("ampersand", 0, controls);
     EXPECT_EQ(controls.Lines, (std::vector<std::string>{"Volumn . Book 1. Revelation. Hadith 002."}));
 
-    IndexPage index;
-    const std::string page =
-        BuildBookPage(State.Library(), State.Books, State.ApplicationPath, "1", "", index);
+    const std::string page = Page("1");
     EXPECT_NE(page.find("<b>Book :</b> 1. Revelation.</p>"), std::string::npos);
     EXPECT_NE(page.find("001 : 001 : Narrated By 'Umar bin Al-Khattab</font>"), std::string::npos);
     EXPECT_NE(page.find("001 : 002 : Narrated By </font>"), std::string::npos); // the empty narrator
@@ -125,9 +129,7 @@ TEST_F(ImportedCollectionTest, MuslimKeepsTheNarratorInTheTextAndHasItsIndexPage
     EXPECT_EQ(mail,
               "Hadith from Shahi Muslim.|Book 3. The Book of Prayers. Hadith 0007.|Anas reported:<br>The "
               "prayer | at its time.");
-    IndexPage index;
-    const std::string page =
-        BuildBookPage(State.Library(), State.Books, State.ApplicationPath, "1", "", index);
+    const std::string page = Page("1");
     EXPECT_NE(page.find("Faith &amp; good deeds: \"the best\" of them."), std::string::npos);
     EXPECT_NE(Export("2").find("Cleanliness is half of faith."), std::string::npos);
     EXPECT_TRUE(Messages.Take().empty()); // the index pages the layout reads are there
