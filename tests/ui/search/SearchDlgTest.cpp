@@ -237,6 +237,7 @@ TEST_F(SearchDialog, DemoSearchListsWhatTheStoreHoldsWithTheCount) {
     EXPECT_EQ(Dialog.Search().Results().size(), holding);
     EXPECT_EQ(ListedLines(), ExpectedLines());
     EXPECT_EQ(Count().text().toStdString(), "Found : " + std::to_string(holding) + ".");
+    EXPECT_EQ(Count().accessibleName(), Count().text()) << "a screen reader hears the count the screen shows";
     EXPECT_TRUE(Count().isEnabled());
     EXPECT_TRUE(List().isEnabled());
     EXPECT_TRUE(ButtonsEnabled());
