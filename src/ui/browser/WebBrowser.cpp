@@ -134,7 +134,8 @@ WebBrowser::~WebBrowser() {
 }
 
 int WebBrowser::ScrollY() const {
-    return qRound(page()->scrollPosition().y());
+    // The engine gives the position magnified; the page's scripts count without the magnification.
+    return qRound(page()->scrollPosition().y() / zoomFactor());
 }
 
 void WebBrowser::ScrollOnNextLoad(int y) {

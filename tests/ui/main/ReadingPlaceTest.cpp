@@ -89,6 +89,10 @@ TEST_F(ReadingPlace, MarkerChangesAndZoomKeepThePositionInThePage) {
 
     Item("miZoomIn").trigger();
     EXPECT_NEAR(PageScrollY(), 4000, Give) << "zooming in";
+    Answer(QStringLiteral("record"));
+    Item("miTextMarker").trigger();
+    ASSERT_TRUE(WaitForLoad(loads, 3));
+    EXPECT_NEAR(PageScrollY(), 4000, Give) << "setting the marker while zoomed in";
     Item("miActualSize").trigger();
     EXPECT_NEAR(PageScrollY(), 4000, Give) << "back to actual size";
     EXPECT_TRUE(Messages.Take().empty());
