@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QValidator>
 
 #include <optional>
@@ -182,11 +181,7 @@ void TCommonDlg::reject() {
 
 void TCommonDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QScreen* shown = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     const CommonDlgModeLayout* layout = FindModeLayout(Mode);
     if (layout && layout->CloseFocused)
         CloseBtn->setFocus();

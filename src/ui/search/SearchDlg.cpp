@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QValidator>
 
 #include <exception>
@@ -164,11 +163,7 @@ void TSearchDlg::reject() {
 
 void TSearchDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (QScreen* shown = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(*this);
     FormShow();
 }
 

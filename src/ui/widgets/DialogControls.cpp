@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 
 namespace mirtovan {
 
@@ -16,6 +17,14 @@ void SetUpFixedDialog(QDialog& dialog, const char* name, const QString& caption,
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
     dialog.setFont(font);
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* shown = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
 }
 
 QString WithoutMnemonic(QString text) {

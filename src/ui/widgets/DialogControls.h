@@ -19,6 +19,9 @@ class TGradBtn;
 // Sets up a dialog of the design's fixed size, in its Tahoma 8.
 void SetUpFixedDialog(QDialog& dialog, const char* name, const QString& caption, QSize size);
 
+// Centres the window on the screen it shows on, frame included.
+void CentreOnScreen(QWidget& window);
+
 // A caption as a screen reader should say it: without its accelerator mark.
 QString WithoutMnemonic(QString text);
 
