@@ -30,6 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CPACK_PACKAGE_HOMEPAGE_URL})
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME mirtovan)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
+# The Arabic of imported collections is set in Amiri, which the pages name.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS "fonts-hosny-amiri")
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS "mirtovan-samples, xdg-utils")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION "reader of the classical hadith collections in English translation
 Mirtovan reads the classical hadith collections in English translation. One

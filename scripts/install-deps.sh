@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   python3 python3-pefile binutils-mingw-w64-x86-64 binutils-mingw-w64-i686
   xvfb xauth xdg-utils fonts-dejavu-core
+  fonts-hosny-amiri                       # the Arabic of imported collections
   qt6-wayland                             # runs natively on a Wayland session
   desktop-file-utils appstream groff-base # the install test validates the desktop entry, AppStream data, man pages
   dpkg-dev file xdotool x11-utils         # Debian packages (dpkg-shlibdeps), the installed reader led by keys

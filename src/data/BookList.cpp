@@ -3,6 +3,7 @@
 
 #include "data/BookTitles.h"
 #include "data/LineList.h"
+#include "data/TextRoutines.h"
 
 namespace mirtovan {
 
@@ -22,8 +23,13 @@ std::optional<BookList> BookList::FromText(CollectionId collection, std::string_
 BookList BookList::ForDatabase(ModuleHandle database, CollectionId collection) {
     if (database != 0 && IsCollection(collection))
         if (const auto text = FindResourceBytes(database, RT_HTML, BookListResource))
-            if (auto own = FromText(collection, *text))
+            if (auto own = FromText(collection, *text)) {
+                if (const auto arabic = FindResourceBytes(database, RT_HTML, ArabicBookListResource))
+                    own->ArabicTitles = SplitLines(*arabic);
+                if (const auto example = FindResourceBytes(database, RT_HTML, GotoExampleResource))
+                    own->Example = Trim(*example);
                 return std::move(*own);
+            }
     return BookList(collection);
 }
 
@@ -40,15 +46,22 @@ std::string BookList::Title(int index) const {
     return index >= 0 && index < Count() ? Titles[static_cast<std::size_t>(index)] : std::string();
 }
 
+std::string BookList::ArabicTitle(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < ArabicTitles.size()
+               ? ArabicTitles[static_cast<std::size_t>(index)]
+               : std::string();
+}
+
 std::string BookList::ShortTitle(int index, int width) const {
     if (!Own)
         return ShortBookTitle(Id, index, width);
     if (index < 0 || index >= Count())
         return ShortBookTitle(Id, -1, width);
     const std::string& title = Titles[static_cast<std::size_t>(index)];
-    if (static_cast<int>(title.size()) <= width)
+    const std::string_view cut = FirstCharacters(title, static_cast<std::size_t>(std::max(width, 0)));
+    if (cut.size() == title.size())
         return title;
-    return title.substr(0, static_cast<std::size_t>(std::max(width, 0))) + "...";
+    return std::string(cut) + "...";
 }
 
 } // namespace mirtovan

@@ -4,8 +4,14 @@
 // "books": one title per line, line k the title of book k, "3. Title" as the compiled tables write them);
 // imported collections do, since a dataset's books need not match the compiled tables. Without one the
 // compiled catalogue and title tables hold. Every routine that counts or names books asks this object.
+//
+// A database that carries its own list is an imported collection, and says so by it: its texts write what
+// the code page lacks as references (StoredText.h), its pages, lines and plain texts leave out the fields it
+// has no value for, and it may carry its books' Arabic titles ("books_ar": line k the title of book k) and
+// the example reference of its Goto prompt ("goto_example": "2:32").
 
 #include "data/CollectionCatalogue.h"
+#include "data/StoredText.h"
 #include "platform/ResourceModule.h"
 
 #include <optional>
@@ -16,6 +22,8 @@
 namespace mirtovan {
 
 inline constexpr std::string_view BookListResource = "books";
+inline constexpr std::string_view ArabicBookListResource = "books_ar";
+inline constexpr std::string_view GotoExampleResource = "goto_example";
 
 class BookList {
 public:
@@ -31,6 +39,10 @@ public:
 
     CollectionId Collection() const { return Id; }
     bool IsOwn() const { return Own; }
+    // How the database's texts are stored: with references for an imported collection.
+    StoredTextForm TextForm() const {
+        return Own ? StoredTextForm::WithReferences : StoredTextForm::Windows1252;
+    }
     int Count() const;
 
     // The full title of book index + 1; empty for an index outside the list.
@@ -40,10 +52,18 @@ public:
     // collection's unknown title (see ShortBookTitle).
     std::string ShortTitle(int index, int width) const;
 
+    // The Arabic title of book index + 1 as stored; empty when the database carries none.
+    std::string ArabicTitle(int index) const;
+
+    // The reference that the Goto prompt gives as its example ("2:32"); empty when the database carries none.
+    const std::string& GotoExample() const { return Example; }
+
 private:
     CollectionId Id = NoCollectionId;
     bool Own = false;
     std::vector<std::string> Titles; // the own list only
+    std::vector<std::string> ArabicTitles;
+    std::string Example;
 };
 
 } // namespace mirtovan

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/CommandLine.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -54,11 +56,13 @@ std::optional<int> ParseCommandLine(QCommandLineParser& parser, const QStringLis
         return 0;
     }
     const QStringList given = parser.positionalArguments();
-    const bool lastRepeats = !positionals.empty() && positionals.back().Repeated;
+    const bool oneRepeats =
+        std::any_of(positionals.begin(), positionals.end(),
+                    [](const PositionalArgument& positional) { return positional.Repeated; });
     if (given.size() < static_cast<qsizetype>(positionals.size()))
         return ReportUsageError(
             QStringLiteral("missing %1").arg(QString::fromLatin1(positionals[given.size()].Name)));
-    if (!lastRepeats && given.size() > static_cast<qsizetype>(positionals.size()))
+    if (!oneRepeats && given.size() > static_cast<qsizetype>(positionals.size()))
         return ReportUsageError(QStringLiteral("unexpected argument '%1'").arg(given[positionals.size()]));
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ namespace mirtovan {
 
 inline constexpr int UsageErrorExitCode = 2;
 
-// A positional argument as the help shows it. Each is required; the last one alone may be repeated.
+// A positional argument as the help shows it. Each is required; one of them may be repeated.
 struct PositionalArgument {
     const char* Name; // "OUTDIR"
     const char* Description;

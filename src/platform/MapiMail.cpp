@@ -22,9 +22,9 @@ std::vector<std::string> ComposerArguments(std::string_view subject, std::string
     // Without --utf8 the composer converts from the locale's character set, which garbles UTF-8 under "C".
     std::vector<std::string> arguments{"--utf8"};
     if (!subject.empty())
-        arguments.insert(arguments.end(), {"--subject", Windows1252ToUtf8(subject)});
+        arguments.insert(arguments.end(), {"--subject", std::string(subject)});
     if (!body.empty())
-        arguments.insert(arguments.end(), {"--body", Windows1252ToUtf8(body)});
+        arguments.insert(arguments.end(), {"--body", std::string(body)});
     return arguments;
 }
 
@@ -39,6 +39,10 @@ int RunComposer(const std::vector<std::string>& arguments, const ProgramWaitFunc
 } // namespace
 
 int SendMapiMail(std::string_view subject, std::string_view body, const ProgramWaitFunction& wait) {
+    return SendMailUtf8(Windows1252ToUtf8(subject), Windows1252ToUtf8(body), wait);
+}
+
+int SendMailUtf8(std::string_view subject, std::string_view body, const ProgramWaitFunction& wait) {
     const std::vector<std::string> arguments = ComposerArguments(subject, body);
     for (const std::string& argument : arguments) {
         if (argument.size() > LongestArgument()) {

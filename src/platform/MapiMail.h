@@ -20,4 +20,8 @@ inline constexpr std::string_view MailComposerProgram = "xdg-email";
 int SendMapiMail(std::string_view subject, std::string_view body,
                  const ProgramWaitFunction& wait = WaitForProgram);
 
+// The same with texts that are UTF-8 already (an imported collection's characters have no single byte).
+int SendMailUtf8(std::string_view subject, std::string_view body,
+                 const ProgramWaitFunction& wait = WaitForProgram);
+
 } // namespace mirtovan

@@ -38,7 +38,7 @@ std::string BuildBookPage(ModuleHandle module, const BookList& books, std::strin
         page.reserve(records.size() + (lines + 1) * BlockBytes + 4096);
         page += BuildPageHeader(applicationPath, collection, books, book - 1);
         page += "\r\n\r\n";
-        const RecordBlockWriter writer(collection, applicationPath, index, marker);
+        const RecordBlockWriter writer(collection, applicationPath, index, marker, books.IsOwn());
         bool odd = false;
         ForEachLine(records, [&](std::string_view record) {
             writer.Append(page, odd, record);

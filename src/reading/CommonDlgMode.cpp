@@ -55,8 +55,15 @@ const CommonDlgModeLayout* FindModeLayout(TCommonDlgMode mode) {
     return nullptr;
 }
 
-std::string_view ReferencePrompt(CollectionId collection) {
-    return IsCollection(collection) ? Prompts[static_cast<std::size_t>(collection)] : std::string_view();
+std::string ReferencePrompt(const BookList& books) {
+    const CollectionId collection = books.Collection();
+    if (!IsCollection(collection))
+        return {};
+    const std::string_view prompt = Prompts[static_cast<std::size_t>(collection)];
+    if (books.GotoExample().empty())
+        return std::string(prompt);
+    constexpr std::string_view Example = "eg. ";
+    return std::string(prompt.substr(0, prompt.find(Example) + Example.size())) + books.GotoExample();
 }
 
 std::string NoSuchHadithLine(CollectionId collection, std::string_view typed) {

@@ -4,6 +4,7 @@
 // dialog reads: captions, prompts, visible controls, maximum lengths, the About box's labels and the two key
 // filters. Text is Windows-1252 bytes.
 
+#include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
 #include "data/ProductInfo.h"
 
@@ -62,8 +63,9 @@ constexpr bool IsReferenceMode(TCommonDlgMode mode) {
 }
 
 // The reference modes' prompt for a collection ("&Book/Hadith Number. eg. 3:77"); empty outside 1..7, where
-// the prompt keeps its layout text.
-std::string_view ReferencePrompt(CollectionId collection);
+// the prompt keeps its layout text. A collection that carries its own example (an imported one) names that
+// hadith instead.
+std::string ReferencePrompt(const BookList& books);
 
 // The line a refused reference shows in place of the prompt: "There is no hadith 3:999 in Shahi Bukhari."
 // (the reference as typed, trimmed).

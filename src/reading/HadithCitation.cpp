@@ -45,7 +45,7 @@ HadithCitation CiteHadith(const BookList& books, std::string_view record) {
     const std::string citation = CitationLine(books.Collection(), record);
     const std::string mailText = ComposeMailText(books, record);
     const auto [subject, reference, text] = SplitRecord3(mailText);
-    return {citation + "\n" + WithLineFeeds(HadithPlainText(mailText)),
+    return {citation + "\n" + WithLineFeeds(HadithPlainText(mailText, books.TextForm())),
             "<p><b>" + EscapeHtml(citation) + "</b></p><p>" + EscapeHtml(reference) + "</p>" + text};
 }
 

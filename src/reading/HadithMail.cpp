@@ -9,22 +9,25 @@
 
 namespace mirtovan {
 
-std::string HadithPlainText(std::string_view mailText) {
+std::string HadithPlainText(std::string_view mailText, StoredTextForm form) {
     const auto [subject, referenceLine, rest] = SplitRecord3(mailText);
-    return referenceLine + "\r\n" + HtmlToPlainText(rest, "");
+    return referenceLine + "\r\n" +
+           (form == StoredTextForm::WithReferences ? ImportedPlainText(rest) : HtmlToPlainText(rest, ""));
 }
 
-MailMessage HadithMailMessage(std::string_view mailText) {
-    return {ExtractField(mailText, '|', 1),
-            HadithPlainText(mailText) + "\r\n\r\n\r\n\r\n" + std::string(ApplicationTitle) + " " +
-                std::string(VersionText) + "\r\nVelkarin Solutions (UK).\r\n" + std::string(MakerWebAddress)};
+MailMessage HadithMailMessage(std::string_view mailText, StoredTextForm form) {
+    return {StoredTextToUtf8(ExtractField(mailText, '|', 1), form),
+            StoredTextToUtf8(HadithPlainText(mailText, form) + "\r\n\r\n\r\n\r\n" +
+                                 std::string(ApplicationTitle) + " " + std::string(VersionText) +
+                                 "\r\nVelkarin Solutions (UK).\r\n" + std::string(MakerWebAddress),
+                             form)};
 }
 
-int SendHadithMail(std::string_view mailText, const ProgramWaitFunction& wait) {
+int SendHadithMail(std::string_view mailText, const ProgramWaitFunction& wait, StoredTextForm form) {
     if (TrimBlanks(mailText).empty())
         return 0;
-    const MailMessage mail = HadithMailMessage(mailText);
-    return SendMapiMail(mail.Subject, mail.Body, wait);
+    const MailMessage mail = HadithMailMessage(mailText, form);
+    return SendMailUtf8(mail.Subject, mail.Body, wait);
 }
 
 } // namespace mirtovan

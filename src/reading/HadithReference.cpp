@@ -98,16 +98,23 @@ std::string ComposeMailText(const BookList& books, std::string_view record) {
     const std::vector<std::string> f = SplitRecord(collection, record);
     // The catalogue's prefix is the subject, "|" and the reference line's unit word.
     const std::string prefix(info.SubjectPrefix);
+    // An imported collection has no volume and may have no narrator: their parts go.
+    const bool imported = books.IsOwn();
+    auto narrated = [&](const std::string& narrator, const std::string& text) {
+        return imported && narrator.empty() ? text : "Narrated By " + narrator + " : " + text;
+    };
     switch (collection) {
     case ShahiBukhari:
+        if (imported && f[0].empty())
+            return ExtractField(prefix, '|', 1) + "|Book " + TitleOfField(books, f[1]) + ". Hadith " + f[2] +
+                   ".|" + narrated(f[3], f[4]);
         return prefix + NumberOfField(f[0]) + ", Book " + TitleOfField(books, f[1]) + ". Hadith " + f[2] +
                ".|Narrated By " + f[3] + " : " + f[4];
     case ShahiMuslim:
     case MaliksMuwatta:
         return prefix + TitleOfField(books, f[0]) + ". Hadith " + f[2] + ".|" + f[3];
     case AbuDawud:
-        return prefix + TitleOfField(books, f[0]) + ". Hadith " + f[2] + ".|Narrated By " + f[3] + " : " +
-               f[4];
+        return prefix + TitleOfField(books, f[0]) + ". Hadith " + f[2] + ".|" + narrated(f[3], f[4]);
     case ShamaailTirmidhi:
         return prefix + TitleOfField(books, f[0]) + ". Hadith " + f[2] + " (" + f[1] + ").|" + f[3];
     case FiqhUsSunnah:

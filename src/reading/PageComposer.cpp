@@ -6,6 +6,7 @@
 #include "data/PlainText.h"
 #include "data/ProductInfo.h"
 #include "data/RecordLayout.h"
+#include "data/StoredText.h"
 #include "data/TextRoutines.h"
 #include "reading/ResPath.h"
 
@@ -64,19 +65,28 @@ void AppendFiqhPictureTitle(std::string& out, const RecordFields& f) {
 }
 
 void AppendPictureTitle(std::string& out, CollectionId collection, const RecordFields& f,
-                        const IndexPage& index) {
+                        const IndexPage& index, bool leaveOutEmpty) {
     switch (collection) {
     case ShahiBukhari:
-        AppendAll(out, {"Volumn ", f[0], ", Book ", f[1], ", Hadith Number ", f[2], "."});
+        if (leaveOutEmpty && f[0].empty())
+            AppendAll(out, {"Book ", f[1], ", Hadith Number ", f[2], "."});
+        else
+            AppendAll(out, {"Volumn ", f[0], ", Book ", f[1], ", Hadith Number ", f[2], "."});
         break;
     case ShahiMuslim:
     case MaliksMuwatta:
-        AppendNumberedTitlePicture(out, f[0], f[2], index, f[1]);
+        if (leaveOutEmpty && f[1].empty())
+            AppendAll(out, {"Book ", f[0], ", ", "Hadith Number ", f[2], "."});
+        else
+            AppendNumberedTitlePicture(out, f[0], f[2], index, f[1]);
         break;
-    case AbuDawud:
-        AppendAll(out,
-                  {"Book ", f[0], ", ", "Hadith Number ", f[2], ".", CrLf, NamedIndexTitleView(index, f[1])});
+    case AbuDawud: {
+        AppendAll(out, {"Book ", f[0], ", ", "Hadith Number ", f[2], "."});
+        const std::string_view title = NamedIndexTitleView(index, f[1]);
+        if (!(leaveOutEmpty && title.empty()))
+            AppendAll(out, {CrLf, title});
         break;
+    }
     case ShamaailTirmidhi:
         AppendAll(out, {"Chapter ", f[0], ", ", "Hadith Number ", f[2], "."});
         break;
@@ -94,17 +104,27 @@ void AppendPictureTitle(std::string& out, CollectionId collection, const RecordF
     }
 }
 
-// The heading line that a book page writes above a record's text.
-void AppendRecordHeading(std::string& out, CollectionId collection, const RecordFields& f) {
+// The heading line that a book page writes above a record. An imported collection leaves out the label of
+// a field it has no value for.
+void AppendRecordHeading(std::string& out, CollectionId collection, const RecordFields& f,
+                         bool leaveOutEmpty) {
+    auto labelled = [&](std::string_view label, std::string_view value) {
+        if (!(leaveOutEmpty && value.empty()))
+            AppendAll(out, {label, value});
+    };
     switch (collection) {
     case ShahiBukhari:
-        return AppendAll(out, {f[1], " : ", f[2], " : Narrated By ", f[3]});
+        AppendAll(out, {f[1], " : ", f[2]});
+        return labelled(" : Narrated By ", f[3]);
     case ShahiMuslim:
-        return AppendAll(out, {f[0], " : ", f[2], " : Chapter ", f[1]});
+        AppendAll(out, {f[0], " : ", f[2]});
+        return labelled(" : Chapter ", f[1]);
     case MaliksMuwatta:
-        return AppendAll(out, {f[0], " : ", f[2], " : Section ", f[1]});
+        AppendAll(out, {f[0], " : ", f[2]});
+        return labelled(" : Section ", f[1]);
     case AbuDawud:
-        return AppendAll(out, {f[0], " : ", f[2], " : Narrated By ", f[3]});
+        AppendAll(out, {f[0], " : ", f[2]});
+        return labelled(" : Narrated By ", f[3]);
     case ShamaailTirmidhi:
         return AppendAll(out, {f[0], " : ", f[1], " : Hadith ", f[2]});
     case FiqhUsSunnah:
@@ -151,6 +171,18 @@ std::string StyleSheetHead(std::string_view path) {
 
 } // namespace
 
+std::string BookTitleHtml(const BookList& books, int bookIndex) {
+    return books.IsOwn() ? EscapeTagCharacters(books.Title(bookIndex)) : books.Title(bookIndex);
+}
+
+std::string ArabicTitleHtml(const BookList& books, int bookIndex) {
+    const std::string arabic = books.ArabicTitle(bookIndex);
+    if (arabic.empty())
+        return {};
+    return Concat({"<br><span dir=\"rtl\" lang=\"ar\" style=\"", ArabicTextStyle, "\">",
+                   EscapeTagCharacters(arabic), "</span>"});
+}
+
 std::string BuildHtmlHead(std::string_view path) {
     return Concat({StyleSheetHead(path), "<BODY>"});
 }
@@ -168,19 +200,33 @@ std::string BuildPageHeader(std::string_view path, const CollectionInfo& collect
     const std::string_view headerName = collection.PageHeaderName;
     const std::string_view unit = collection.PageHeaderUnit;
     const std::string background = ResAddress(path, "title_background_gif");
-    return Concat({StyleSheetHead(path), "<BODY leftmargin=\"0\" topmargin=\"3\">",
+    return Concat({StyleSheetHead(path),
+                   "<BODY leftmargin=\"0\" topmargin=\"3\">",
                    "<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\" bgcolor=\"#E0F0F0\"><tr>",
-                   "<td bgcolor=\"#E0F0F0\" background=\"", background, "\"><img border=\"0\" src=\"",
-                   ResAddress(path, "hadith_books_gif"), "\"></td>", "<td width=\"100%\" background=\"",
-                   background, "\"><font class=\"f4\"><b><p>Selected ", "Hadith :</b> ", headerName,
-                   "<br><b>", unit, " :</b> ", books.Title(bookIndex), ".</p></font></td></tr></table>",
+                   "<td bgcolor=\"#E0F0F0\" background=\"",
+                   background,
+                   "\"><img border=\"0\" src=\"",
+                   ResAddress(path, "hadith_books_gif"),
+                   "\"></td>",
+                   "<td width=\"100%\" background=\"",
+                   background,
+                   "\"><font class=\"f4\"><b><p>Selected ",
+                   "Hadith :</b> ",
+                   headerName,
+                   "<br><b>",
+                   unit,
+                   " :</b> ",
+                   BookTitleHtml(books, bookIndex),
+                   ".",
+                   ArabicTitleHtml(books, bookIndex),
+                   "</p></font></td></tr></table>",
                    "<br><br>"});
 }
 
-std::string RecordHeading(CollectionId collection, const RecordFields& fields) {
+std::string RecordHeading(CollectionId collection, const RecordFields& fields, bool leaveOutEmpty) {
     std::string heading;
     if (IsCollection(collection) && fields.Count >= 4)
-        AppendRecordHeading(heading, collection, fields);
+        AppendRecordHeading(heading, collection, fields, leaveOutEmpty);
     return heading;
 }
 
@@ -194,13 +240,13 @@ std::string ApplyMarker(std::string_view body, std::string_view marker) {
 }
 
 RecordBlockWriter::RecordBlockWriter(CollectionId collection, std::string_view applicationPath,
-                                     const IndexPage& index, std::string_view marker)
-    : RecordBlockWriter(RowOrNone(collection), applicationPath, index, marker) {}
+                                     const IndexPage& index, std::string_view marker, bool leaveOutEmpty)
+    : RecordBlockWriter(RowOrNone(collection), applicationPath, index, marker, leaveOutEmpty) {}
 
 RecordBlockWriter::RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
-                                     const IndexPage& index, std::string_view marker)
+                                     const IndexPage& index, std::string_view marker, bool leaveOutEmpty)
     : Collection(collection), Index(index), MarkerPicture(ResAddress(applicationPath, "marker_off_gif")),
-      Marker(MarkerApplies(marker) ? marker : std::string_view()) {}
+      Marker(MarkerApplies(marker) ? marker : std::string_view()), LeaveOutEmpty(leaveOutEmpty) {}
 
 void RecordBlockWriter::Append(std::string& page, bool odd, std::string_view record) const {
     if (!IsCollection(Collection.Id))
@@ -208,9 +254,9 @@ void RecordBlockWriter::Append(std::string& page, bool odd, std::string_view rec
     const RecordFields fields = SplitRecordFields(Collection, record);
     AppendAll(page, {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img "
                      "border=\"0\" alt=\""});
-    AppendPictureTitle(page, Collection.Id, fields, Index);
+    AppendPictureTitle(page, Collection.Id, fields, Index, LeaveOutEmpty);
     AppendAll(page, {"\" src=\"", MarkerPicture, "\"></td>", "<td width=\"97%\"><font class=\"g1\">"});
-    AppendRecordHeading(page, Collection.Id, fields);
+    AppendRecordHeading(page, Collection.Id, fields, LeaveOutEmpty);
     AppendAll(page,
               {"</font></td>", "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"",
                odd ? "f4" : "f1", "\">"});

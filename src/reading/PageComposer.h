@@ -37,8 +37,16 @@ std::string BuildPageHeader(std::string_view path, const CollectionInfo& collect
 std::string ApplyMarker(std::string_view body, std::string_view marker);
 
 // The heading line that a book page writes above a record's text, from the record's fields; empty for an id
-// outside 1..7.
-std::string RecordHeading(CollectionId collection, const RecordFields& fields);
+// outside 1..7. leaveOutEmpty (imported collections) leaves out the label of an empty narrator, chapter or
+// section ("003 : 077" rather than "003 : 077 : Narrated By ").
+std::string RecordHeading(CollectionId collection, const RecordFields& fields, bool leaveOutEmpty = false);
+
+// A book's title as a page's header writes it: the compiled title as it stands; an imported collection's with
+// "<" and ">" escaped (a title is never markup).
+std::string BookTitleHtml(const BookList& books, int bookIndex);
+
+// The book's Arabic title on a line of its own, right to left; empty when the collection has none.
+std::string ArabicTitleHtml(const BookList& books, int bookIndex);
 
 // Writes the blocks of one page's records. What every record shares (the picture's address, the marker) is
 // worked out once, and each block goes straight onto the end of the page, without copies of its fields.
@@ -46,10 +54,12 @@ class RecordBlockWriter {
 public:
     // index is the loaded index page that chapter and section titles are looked up in; it and the marker
     // must outlive the writer.
+    // leaveOutEmpty (imported collections): the picture's title and the heading leave out a volume, chapter,
+    // section or narrator that the record has no value for.
     RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
-                      const IndexPage& index, std::string_view marker);
+                      const IndexPage& index, std::string_view marker, bool leaveOutEmpty = false);
     RecordBlockWriter(CollectionId collection, std::string_view applicationPath, const IndexPage& index,
-                      std::string_view marker);
+                      std::string_view marker, bool leaveOutEmpty = false);
 
     // One record's block; odd selects the text class ("f1" for even records, "f4" for odd ones). Nothing for
     // an id outside 1..7.
@@ -60,6 +70,7 @@ private:
     const IndexPage& Index;
     std::string MarkerPicture;
     std::string_view Marker; // empty when it highlights nothing
+    bool LeaveOutEmpty;
 };
 
 // The information page of a collection made whole: every "res://" (any case) pointing into applicationPath

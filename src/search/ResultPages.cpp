@@ -3,6 +3,7 @@
 
 #include "data/PlainText.h"
 #include "data/RecordLayout.h"
+#include "data/StoredText.h"
 #include "data/TextRoutines.h"
 #include "reading/PageComposer.h"
 #include "search/ResultTexts.h"
@@ -38,11 +39,17 @@ std::string PageHead(std::string_view P, std::string_view picture, std::string_v
 std::string ResultHeading(const BookList& books, const std::vector<std::string>& f, int width,
                           std::string_view beforeNumber) {
     const CollectionId collection = books.Collection();
-    auto title = [&](const std::string& field) { return books.ShortTitle(TitleIndexOf(field), width); };
+    // An imported title is text: it never opens a tag.
+    auto title = [&](const std::string& field) {
+        const std::string shortTitle = books.ShortTitle(TitleIndexOf(field), width);
+        return books.IsOwn() ? EscapeTagCharacters(shortTitle) : shortTitle;
+    };
     std::string heading;
     switch (collection) {
     case ShahiBukhari:
-        heading.append("Vol ").append(NumberText(f[0])).append(", Book ").append(title(f[1]));
+        if (!(books.IsOwn() && f[0].empty())) // an imported collection has no volume
+            heading.append("Vol ").append(NumberText(f[0])).append(", ");
+        heading.append("Book ").append(title(f[1]));
         heading.append(beforeNumber).append("Hadith ").append(f[2]).append(".");
         break;
     case ShamaailTirmidhi:
@@ -67,10 +74,15 @@ std::string BlackFont(std::string_view narrator, std::string_view close) {
     return text;
 }
 
-std::string ViewBody(CollectionId collection, const std::vector<std::string>& f, std::string_view S) {
+// The bodies of the view and the report; an imported collection's record without a narrator has no
+// "Narrated By".
+std::string ViewBody(CollectionId collection, const std::vector<std::string>& f, std::string_view S,
+                     bool imported) {
     switch (collection) {
     case ShahiBukhari:
     case AbuDawud:
+        if (imported && f[3].empty())
+            return SearchHighlight(f[4], S);
         return BlackFont("Narrated By " + SearchHighlight(f[3], S), ": </font>") + SearchHighlight(f[4], S);
     case FiqhUsSunnah:
         return BlackFont(SearchHighlight(f[3], S), ": </font>") + SearchHighlight(f[4], S);
@@ -87,10 +99,13 @@ std::string ViewBody(CollectionId collection, const std::vector<std::string>& f,
     }
 }
 
-std::string ReportBody(CollectionId collection, const std::vector<std::string>& f, std::string_view S) {
+std::string ReportBody(CollectionId collection, const std::vector<std::string>& f, std::string_view S,
+                       bool imported) {
     switch (collection) {
     case ShahiBukhari:
     case AbuDawud:
+        if (imported && f[3].empty())
+            return SearchHighlight(f[4], S);
         return BlackFont("Narrated By " + f[3], ":</font> ") + SearchHighlight(f[4], S);
     case FiqhUsSunnah:
     case Extras:
@@ -146,7 +161,7 @@ std::string BuildViewPage(std::string_view P, std::string_view S, const BookList
     const std::string heading =
         ResultHeading(books, f, info.ResultViewTitleWidth, ".<br>") + std::string(info.SearchResultLabel);
     return SearchPageHead(P, S, heading) + "<br>" +
-           ResultBlock(P, "Search Result", ViewBody(collection, f, S));
+           ResultBlock(P, "Search Result", ViewBody(collection, f, S, books.IsOwn()));
 }
 
 std::string BuildReportPage(std::string_view P, std::string_view S, const BookList& books,
@@ -167,7 +182,7 @@ std::string BuildReportPage(std::string_view P, std::string_view S, const BookLi
         const std::vector<std::string> f = SplitRecord(collection, store.Record(position));
         page.append("<br>")
             .append(ResultBlock(P, ResultHeading(books, f, info.ReportTitleWidth, ". "),
-                                ReportBody(collection, f, S)))
+                                ReportBody(collection, f, S, books.IsOwn())))
             .append("\r\n");
     }
     return page;

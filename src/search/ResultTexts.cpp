@@ -30,6 +30,8 @@ std::string ResultLine(const BookList& books, std::string_view record) {
     };
     switch (collection) {
     case ShahiBukhari:
+        if (books.IsOwn() && f[0].empty()) // an imported collection has no volume
+            return "Book " + title(f[1]) + ". Hadith " + f[2] + ".";
         return "Volumn " + f[0] + ". Book " + title(f[1]) + ". Hadith " + f[2] + ".";
     case ShamaailTirmidhi:
         return "Chapter " + title(f[0]) + ". Hadith " + f[2] + " (" + f[1] + ").";
@@ -40,7 +42,8 @@ std::string ResultLine(const BookList& books, std::string_view record) {
     }
 }
 
-std::optional<ResultGotoTarget> ResultGoto(CollectionId collection, std::string_view record) {
+std::optional<ResultGotoTarget> ResultGoto(const BookList& books, std::string_view record) {
+    const CollectionId collection = books.Collection();
     if (!IsCollection(collection))
         return std::nullopt;
     const std::vector<std::string> f = SplitRecord(collection, record);
@@ -48,7 +51,7 @@ std::optional<ResultGotoTarget> ResultGoto(CollectionId collection, std::string_
     const auto bookField = static_cast<std::size_t>(FindCollection(collection)->KeyUnitField - 1);
     if (!TryParseInt(f[bookField], target.Book))
         return std::nullopt;
-    target.FindText = RecordHeading(collection, SplitRecordFields(collection, record));
+    target.FindText = RecordHeading(collection, SplitRecordFields(collection, record), books.IsOwn());
     return target;
 }
 
@@ -61,15 +64,23 @@ std::string ResultMailText(const BookList& books, std::string_view record) {
     // The subject prefix ends in the unit word of the heading line ("...|Vol ", "...|Book ").
     const std::string prefix(info.SubjectPrefix);
     auto title = [&](const std::string& field) { return books.Title(TitleIndexOf(field)); };
+    // An imported collection has no volume and may have no narrator: their parts go.
+    const bool imported = books.IsOwn();
+    auto narrated = [&](const std::string& narrator, const std::string& text) {
+        return imported && narrator.empty() ? text : "Narrated By " + narrator + " : " + text;
+    };
     switch (collection) {
     case ShahiBukhari:
+        if (imported && f[0].empty())
+            return std::string(ExtractField(prefix, '|', 1)) + "|Book " + title(f[1]) + ". Hadith " + f[2] +
+                   ".|" + narrated(f[3], f[4]);
         return prefix + NumberText(f[0]) + ", Book " + title(f[1]) + ". Hadith " + f[2] + ".|Narrated By " +
                f[3] + " : " + f[4];
     case ShahiMuslim:
     case MaliksMuwatta:
         return prefix + title(f[0]) + ". Hadith " + f[2] + ".|" + f[3];
     case AbuDawud:
-        return prefix + title(f[0]) + ". Hadith " + f[2] + ".|Narrated By " + f[3] + " : " + f[4];
+        return prefix + title(f[0]) + ". Hadith " + f[2] + ".|" + narrated(f[3], f[4]);
     case ShamaailTirmidhi:
         return prefix + title(f[0]) + ". Hadith " + f[2] + " (" + f[1] + ").|" + f[3];
     case FiqhUsSunnah:

@@ -23,7 +23,7 @@ struct ResultGotoTarget {
 };
 
 // Nothing when the record's book field is not a decimal whole number (there is no page to go to).
-std::optional<ResultGotoTarget> ResultGoto(CollectionId collection, std::string_view record);
+std::optional<ResultGotoTarget> ResultGoto(const BookList& books, std::string_view record);
 
 // The mail text of the record: subject, "|", the mail's heading line, "|", the record text as stored.
 std::string ResultMailText(const BookList& books, std::string_view record);

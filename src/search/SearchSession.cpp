@@ -134,7 +134,7 @@ void SearchSession::ClearRequests() {
 bool SearchSession::RequestGoto(std::size_t line) {
     if (line >= ResultPositions.size())
         return false;
-    const auto target = ResultGoto(BooksValue.Collection(), StoreRecords.Record(ResultPositions[line]));
+    const auto target = ResultGoto(BooksValue, StoreRecords.Record(ResultPositions[line]));
     if (!target)
         return false;
     GotoBookValue = target->Book;

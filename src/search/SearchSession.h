@@ -85,6 +85,7 @@ public:
     const SearchResults& Results() const { return ResultPositions; }
     SearchStoreState StoreState() const { return State; }
     CollectionId Collection() const { return BooksValue.Collection(); }
+    const BookList& Books() const { return BooksValue; }
     ModuleHandle Library() const { return LibraryValue; }
     const std::string& ResourcePath() const { return ResourcePathValue; }
     bool StopRequested() const { return StopRequestedFlag; }

@@ -97,8 +97,9 @@ TEST_F(OwnBookListTest, GotoIsBoundedByTheOwnCountAndFindsTheCitedNumber) {
     EXPECT_EQ(ParseReference(ShahiBukhari, "5:1"), "005|005 : 001"); // the compiled list has 93
     std::string mail;
     ASSERT_TRUE(FindHadith(State.Library(), State.Books, "004 : 7563", &mail));
-    EXPECT_EQ(mail, "Hadith from Shahi Bukhari.|Vol , Book 4. Trade. Hadith 7563.|Narrated By Ibn Umar : "
-                    "Honest trade");
+    // A collection with its own list has no volume: the mail leaves it out.
+    EXPECT_EQ(mail,
+              "Hadith from Shahi Bukhari.|Book 4. Trade. Hadith 7563.|Narrated By Ibn Umar : Honest trade");
     EXPECT_FALSE(FindHadith(State.Library(), State.Books, "004 : 7564"));
 }
 

@@ -37,11 +37,10 @@ TEST(OwnBookListSearchTest, StoreResultLinesAndPagesTakeTheOwnList) {
     EXPECT_EQ(session.Store().Size(), 5u);
 
     session.RunSearch("prayer", 0, controls);
-    EXPECT_EQ(controls.Lines,
-              (std::vector<std::string>{"Volumn . Book 2. Prayers of the Ni.... Hadith 002.",
-                                        "Volumn . Book 2. Prayers of the Ni.... Hadith 003."}));
+    EXPECT_EQ(controls.Lines, (std::vector<std::string>{"Book 2. Prayers of the Ni.... Hadith 002.",
+                                                        "Book 2. Prayers of the Ni.... Hadith 003."}));
     session.RunSearch("trade", 4, controls);
-    EXPECT_EQ(controls.Lines, (std::vector<std::string>{"Volumn . Book 4. Trade. Hadith 7563."}));
+    EXPECT_EQ(controls.Lines, (std::vector<std::string>{"Book 4. Trade. Hadith 7563."}));
     session.RunSearch("trade", 3, controls);
     EXPECT_TRUE(controls.Lines.empty());
 
@@ -49,8 +48,6 @@ TEST(OwnBookListSearchTest, StoreResultLinesAndPagesTakeTheOwnList) {
     ASSERT_EQ(controls.Lines.size(), 1u);
     EXPECT_NE(session.ReportPage("fasting").find("Book 3. Fasting. Hadith 004."), std::string::npos);
     ASSERT_TRUE(session.RequestMail(0));
-    EXPECT_EQ(
-        session.MailText(),
-        "Hadith from Shahi Bukhari.|Vol , Book 3. Fasting. Hadith 004.|Narrated By Abu Huraira : Fasting "
-        "is a shield");
+    EXPECT_EQ(session.MailText(), "Hadith from Shahi Bukhari.|Book 3. Fasting. Hadith 004.|Narrated By Abu "
+                                  "Huraira : Fasting is a shield");
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on the demo install under a private X server, shows a book, saves a screenshot of
 # the screen and checks that the program ended cleanly and the picture shows something. With QT_SCALE_FACTOR
-# set (a whole number), the screen and the window are that many times larger.
+# set (a whole number), the screen and the window are that many times larger. SMOKE_REGISTRY names the demo's
+# settings folder to start on (default "registry"; "imported-registry" for the imported demo collection).
 #   SmokeRun.sh MIRTOVAN DEMO_DIR SCREENSHOT
 set -euo pipefail
 program=$1 demo=$2 screenshot=$3
@@ -11,14 +12,15 @@ if ! command -v xvfb-run >/dev/null; then
     echo "xvfb-run is not installed: skipping the smoke run"
     exit 77
 fi
-[[ -f "$demo/registry/HKEY_LOCAL_MACHINE.ini" ]] || { echo "no demo install in $demo (build the demo target)"; exit 1; }
+settings=$demo/${SMOKE_REGISTRY:-registry}
+[[ -f "$settings/HKEY_LOCAL_MACHINE.ini" ]] || { echo "no demo install in $demo (build the demo target)"; exit 1; }
 
 rm -f "$screenshot"
 unset QT_QPA_PLATFORM # the real X server of xvfb-run, not the offscreen platform
 # A copy of the demo's settings: the reader remembers its place at close, and each run starts as the first.
 registry=$(mktemp -d)
 trap 'rm -rf "$registry"' EXIT
-cp -r "$demo/registry/." "$registry"
+cp -r "$settings/." "$registry"
 export MIRTOVAN_REGISTRY_DIR=$registry
 export MIRTOVAN_SPLASH_MS=1000 MIRTOVAN_TEST_SHOW_BOOK=${MIRTOVAN_TEST_SHOW_BOOK:-2}
 export MIRTOVAN_TEST_SCREENSHOT=$screenshot

@@ -9,6 +9,7 @@
 #include "data/PageLoader.h"
 #include "data/PlainText.h"
 #include "data/RecordLayout.h"
+#include "data/StoredText.h"
 #include "data/TextRoutines.h"
 #include "platform/CodePage.h"
 #include "reading/ExportText.h"
@@ -99,8 +100,8 @@ std::string TodayText() {
 
 } // namespace
 
-std::string DesktopText(std::string_view text) {
-    return WithLineFeeds(Windows1252ToUtf8(text));
+std::string DesktopText(std::string_view text, StoredTextForm form) {
+    return WithLineFeeds(StoredTextToUtf8(text, form));
 }
 
 CliCommands::CliCommands(const CliArguments& arguments, std::FILE* output)
@@ -181,8 +182,12 @@ int CliCommands::BookOperand(CollectionId collection, const std::string& text, s
     return book;
 }
 
+std::string CliCommands::Shown(std::string_view text) const {
+    return DesktopText(text, State.Books.TextForm());
+}
+
 void CliCommands::PrintLine(std::string_view text) {
-    const std::string line = DesktopText(text) + "\n";
+    const std::string line = Shown(text) + "\n";
     std::fwrite(line.data(), 1, line.size(), Output);
 }
 
@@ -225,7 +230,7 @@ int CliCommands::Books(CollectionId collection) {
     for (int book = 1; book <= State.Books.Count(); ++book) {
         const std::string title = State.Books.Title(book - 1);
         if (Arguments.Json) {
-            PrintJson({{"book", book}, {"title", DesktopText(title)}});
+            PrintJson({{"book", book}, {"title", Shown(title)}});
         } else {
             std::string number = std::to_string(book);
             number.insert(0, 3 - std::min<std::size_t>(number.size(), 3), ' ');
@@ -253,12 +258,12 @@ int CliCommands::Show(CollectionId collection, const std::string& referenceText)
         throw CliError(CliErrorKind::NothingFound, PlainName(collection) + " holds no hadith " + key);
     }
     // A terminal shows no markup: the tags that the plain text of the export and the mail keeps go too.
-    const std::string text = WithoutTags(HadithPlainText(mailText));
+    const std::string text = WithoutTags(HadithPlainText(mailText, State.Books.TextForm()));
     if (Arguments.Json)
         PrintJson({{"collection", DesktopText(PlainName(collection))},
                    {"key", DesktopText(key)},
-                   {"subject", DesktopText(ExtractField(mailText, '|', 1))},
-                   {"text", DesktopText(text)}});
+                   {"subject", Shown(ExtractField(mailText, '|', 1))},
+                   {"text", Shown(text)}});
     else
         PrintLine(text);
     return ExitFound;
@@ -301,13 +306,15 @@ nlohmann::ordered_json CliCommands::SearchResultJson(CollectionId collection,
     int book = 0;
     TryParseInt(place.Book, book);
     const auto [subject, referenceLine, text] = SplitRecord3(ComposeMailText(State.Books, record));
-    return {{"line", DesktopText(ResultLine(State.Books, record))},
+    const std::string plain =
+        State.Books.IsOwn() ? ImportedPlainText(text) : WithoutTags(HtmlToPlainText(text, ""));
+    return {{"line", Shown(ResultLine(State.Books, record))},
             {"key", DesktopText(HadithKey(collection, SplitRecord(collection, record)))},
             {"collection", DesktopText(PlainName(collection))},
             {"book", book},
             {"hadith", DesktopText(place.Number)},
-            {"title", DesktopText(State.Books.Title(book - 1))},
-            {"text", DesktopText(WithoutTags(HtmlToPlainText(text, "")))}};
+            {"title", Shown(State.Books.Title(book - 1))},
+            {"text", Shown(plain)}};
 }
 
 int CliCommands::Export(CollectionId collection, const std::string& bookText) {

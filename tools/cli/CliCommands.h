@@ -4,6 +4,7 @@
 
 #include "CliArguments.h"
 #include "data/CollectionCatalogue.h"
+#include "data/StoredText.h"
 #include "platform/MessageBox.h"
 #include "reading/ReadingState.h"
 
@@ -44,7 +45,9 @@ private:
     // title and the text as show prints it below the reference line.
     nlohmann::ordered_json SearchResultJson(CollectionId collection, const std::string& record) const;
 
-    // Windows-1252 text as UTF-8 with line feeds, and a line feed after it.
+    // The open collection's stored text as the desktop reads it (DesktopText in its form).
+    std::string Shown(std::string_view text) const;
+    // The open collection's stored text as UTF-8 with line feeds, and a line feed after it.
     void PrintLine(std::string_view text);
     void PrintJson(const nlohmann::ordered_json& object);
 
@@ -55,7 +58,8 @@ private:
     int CoreMessages = 0;
 };
 
-// Windows-1252 text as the desktop reads it: UTF-8 with line feeds for the records' CR LF.
-std::string DesktopText(std::string_view text);
+// Stored text as the desktop reads it: UTF-8 with line feeds for the records' CR LF; an imported
+// collection's references decoded.
+std::string DesktopText(std::string_view text, StoredTextForm form = StoredTextForm::Windows1252);
 
 } // namespace mirtovan

@@ -37,7 +37,11 @@ bool IsImportable(CollectionId id) {
 CollectionId RecogniseCollection(const Dataset& dataset, std::string_view fileName) {
     if (const CollectionId byTitle = ByWords(dataset.Title))
         return byTitle;
-    return ByWords(std::filesystem::path(fileName).filename().string());
+    const std::filesystem::path path(fileName);
+    if (const CollectionId byName = ByWords(path.filename().string()))
+        return byName;
+    // A chapter file ("bukhari/12.json") or a folder of them is named by its folder.
+    return ByWords(path.parent_path().filename().string());
 }
 
 } // namespace mirtovan

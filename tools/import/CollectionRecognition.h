@@ -14,8 +14,9 @@ namespace mirtovan {
 bool IsImportable(CollectionId id);
 
 // The collection named by the dataset's English title ("Sahih al-Bukhari", "Muwatta Malik", ...), else by
-// the file's name as the dataset names its files ("bukhari.json", "shamail_muhammadiyah.json");
-// NoCollectionId when neither tells.
+// the file's name as the dataset names its files ("bukhari.json", "shamail_muhammadiyah.json"), else by
+// its folder (the chapter files "bukhari/12.json");
+// NoCollectionId when none tells.
 CollectionId RecogniseCollection(const Dataset& dataset, std::string_view fileName);
 
 } // namespace mirtovan

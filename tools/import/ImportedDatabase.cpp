@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImportedDatabase.h"
 
-#include "CodePageFolding.h"
 #include "ImportedRecord.h"
 #include "data/BookList.h"
 
@@ -12,24 +11,82 @@ namespace {
 
 std::string BookListText(const Dataset& dataset) {
     std::string text;
-    for (std::size_t i = 0; i < dataset.BookTitles.size(); ++i) {
-        const std::string title = ToCodePage(dataset.BookTitles[i], TextForm::Title);
+    for (std::size_t i = 0; i < dataset.Books.size(); ++i) {
+        const std::string& title = dataset.Books[i].Title;
         text += std::to_string(i + 1) + "." + (title.empty() ? "" : " " + title) + "\r\n";
     }
     return text;
 }
 
+std::string ArabicBookListText(const Dataset& dataset) {
+    std::string text;
+    for (const DatasetBook& book : dataset.Books)
+        text += book.ArabicTitle + "\r\n";
+    return text;
+}
+
+// True when every book's hadiths are numbered from 1; the dataset's collections mostly number through.
+bool NumbersStartInEachBook(const Dataset& dataset) {
+    std::vector<int> first(dataset.Books.size(), 0);
+    for (const DatasetHadith& hadith : dataset.Hadiths) {
+        int& lowest = first[static_cast<std::size_t>(hadith.Book - 1)];
+        if (lowest == 0 || hadith.Number < lowest)
+            lowest = hadith.Number;
+    }
+    for (int lowest : first)
+        if (lowest > 1)
+            return false;
+    return true;
+}
+
+std::string ReferencesParagraph(const Dataset& dataset) {
+    std::string text = "<p><b>References.</b> A hadith is named by its book and its number, as in " +
+                       ExampleReference(dataset) +
+                       " (Goto Hadith, bookmarks, and the command line's show). The book numbers are the "
+                       "dataset's chapter numbers; the hadith numbers are the dataset's own, which ";
+    text += NumbersStartInEachBook(dataset) ? "start again from 1 in each book."
+                                            : "run on through the whole collection rather than starting "
+                                              "again in each book.";
+    std::string moved;
+    for (std::size_t i = 0; i < dataset.Books.size(); ++i) {
+        const DatasetBook& book = dataset.Books[i];
+        if (!book.ChapterId.empty() && book.ChapterId != std::to_string(i + 1))
+            moved += std::string(moved.empty() ? "" : "; ") + "chapter " + book.ChapterId +
+                     " of the dataset (" + book.Title + ") is book " + std::to_string(i + 1);
+    }
+    if (!moved.empty())
+        text +=
+            " Chapters whose ids are not whole numbers from 1 follow the last numbered one: " + moved + ".";
+    return text + "</p>";
+}
+
 } // namespace
 
+std::string ExampleReference(const Dataset& dataset) {
+    const int book = dataset.Books.size() > 1 ? 2 : 1;
+    int number = 0;
+    for (const DatasetHadith& hadith : dataset.Hadiths)
+        if (hadith.Book == book) {
+            number = hadith.Number;
+            break;
+        }
+    if (number == 0 && !dataset.Hadiths.empty())
+        return std::to_string(dataset.Hadiths.front().Book) + ":" +
+               std::to_string(dataset.Hadiths.front().Number);
+    return std::to_string(book) + ":" + std::to_string(number);
+}
+
 std::string ImportedInformationPage(const Dataset& dataset, const ImportSource& source) {
-    std::string page = "<p><b>" + ToCodePage(dataset.Title, TextForm::RecordField) + "</b></p>";
-    if (const std::string author = ToCodePage(dataset.Author, TextForm::RecordField); !author.empty())
-        page += "<p>" + author + "</p>";
-    if (const std::string introduction = ToCodePage(dataset.Introduction, TextForm::RecordText);
-        !introduction.empty())
-        page += "<p>" + introduction + "</p>";
-    page += "<p>Imported from " + ToCodePage(source.FileName, TextForm::RecordField) + " on " +
-            std::string(source.ImportDate) + ": " + std::to_string(dataset.BookTitles.size()) + " books, " +
+    std::string page = "<p><b>" + dataset.Title + "</b></p>";
+    if (!dataset.ArabicTitle.empty())
+        page += ArabicBlock(dataset.ArabicTitle, false);
+    if (!dataset.Author.empty())
+        page += "<p>" + dataset.Author + "</p>";
+    if (!dataset.Introduction.empty())
+        page += "<p>" + dataset.Introduction + "</p>";
+    page += ReferencesParagraph(dataset);
+    page += "<p>Imported from " + std::string(source.FileName) + " on " + std::string(source.ImportDate) +
+            ": " + std::to_string(dataset.Books.size()) + " books, " +
             std::to_string(dataset.Hadiths.size()) + " hadiths.</p>";
     return page;
 }
@@ -37,7 +94,7 @@ std::string ImportedInformationPage(const Dataset& dataset, const ImportSource& 
 std::vector<ResourceEntry> ImportedResources(CollectionId collection, const Dataset& dataset,
                                              const ImportSource& source, const ImportProgress& progress) {
     const CollectionInfo& info = *FindCollection(collection);
-    const std::size_t books = dataset.BookTitles.size();
+    const std::size_t books = dataset.Books.size();
     std::vector<std::string> pages(books);
     std::vector<int> placeInBook(books, 0);
     std::size_t done = 0;
@@ -50,9 +107,11 @@ std::vector<ResourceEntry> ImportedResources(CollectionId collection, const Data
     }
 
     std::vector<ResourceEntry> entries;
-    entries.reserve(books + 3);
+    entries.reserve(books + 5);
     const std::string prefix(info.ResourcePrefix);
     entries.push_back({std::string(BookListResource), RT_HTML, BookListText(dataset)});
+    entries.push_back({std::string(ArabicBookListResource), RT_HTML, ArabicBookListText(dataset)});
+    entries.push_back({std::string(GotoExampleResource), RT_HTML, ExampleReference(dataset)});
     entries.push_back({prefix + "0", RT_HTML, ImportedInformationPage(dataset, source)});
     for (std::size_t i = 0; i < books; ++i)
         entries.push_back({prefix + std::to_string(i + 1), RT_HTML, std::move(pages[i])});

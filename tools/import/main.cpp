@@ -11,8 +11,10 @@
 #include "InstallFolder.h"
 #include "InstallRecord.h"
 #include "data/ProductInfo.h"
+#include "data/StoredText.h"
 #include "platform/CommandLine.h"
 #include "platform/ResourceDllWriter.h"
+#include "platform/registry/RegistryHive.h"
 #include "startup/InstallationCheck.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +30,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace mirtovan;
@@ -38,10 +42,11 @@ constexpr int ExitImported = 0;
 constexpr int ExitDatasetRefused = 1;
 
 struct Arguments {
-    std::string DatasetFile;
+    std::vector<std::string> DatasetFiles; // one file, several, or one folder of chapter files
     std::string InstallFolder;
     CollectionId Collection = NoCollectionId; // none: recognised from the file
     bool Replace = false;
+    bool Force = false; // import even when the file's title names another collection
     std::optional<std::string> RegistryFolder;
 };
 
@@ -100,25 +105,81 @@ private:
     int LastPercent = -1;
 };
 
+// The dataset's files as one name in messages: the file, the folder, or the first file and how many more.
+std::string SourceLabel(const std::vector<std::string>& files) {
+    if (files.size() == 1)
+        return files.front();
+    return files.front() + " and " + std::to_string(files.size() - 1) + " more";
+}
+
+// Why the install folder cannot be written into, in a sentence; nothing when it can be tried.
+std::optional<std::string> FolderProblem(const std::string& folder) {
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(folder, error);
+    if (fs::is_symlink(link) && !fs::exists(fs::status(folder, error)))
+        return folder + " is a link to " + fs::read_symlink(folder, error).string() +
+               ", which does not exist; give a folder, or a name that is not taken";
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::exists(status) && !fs::is_directory(status))
+        return folder + " is not a folder";
+    if (error && error != std::errc::no_such_file_or_directory)
+        return "cannot use " + folder + " (" + error.message() + ")";
+    return std::nullopt;
+}
+
+// The settings file a new folder is recorded in, for messages.
+std::string SettingsFile(const Arguments& arguments) {
+    return (arguments.RegistryFolder ? RegistryHive(TRootKey::HKeyLocalMachine, *arguments.RegistryFolder)
+                                     : RegistryHive(TRootKey::HKeyLocalMachine))
+        .FileName();
+}
+
+// Records a folder the import created; when that fails the folder goes again, so that nothing is left half
+// done, and the message names the settings file.
+bool RecordNewFolder(const Arguments& arguments) {
+    std::string reason;
+    try {
+        if (RecordInstall({arguments.InstallFolder, arguments.RegistryFolder, ""}, ProgramName) == 0)
+            return true;
+    } catch (const std::exception& error) {
+        reason = std::string(" (") + error.what() + ")";
+    }
+    std::error_code ignored;
+    fs::remove_all(arguments.InstallFolder, ignored);
+    std::cerr << ProgramName << ": cannot record " << PlainFolder(arguments.InstallFolder) << " in "
+              << SettingsFile(arguments) << reason
+              << "; the new folder was removed again. Nothing was written.\n";
+    return false;
+}
+
 int Import(const Arguments& arguments) {
+    const std::string source = SourceLabel(arguments.DatasetFiles);
     Dataset dataset;
     try {
-        dataset = ReadDataset(arguments.DatasetFile);
+        dataset = ReadDataset(arguments.DatasetFiles);
     } catch (const DatasetError& error) {
-        std::cerr << ProgramName << ": " << arguments.DatasetFile << ": " << error.what()
-                  << "\nNothing was written.\n";
+        std::cerr << ProgramName << ": " << source << ": " << error.what() << "\nNothing was written.\n";
         return ExitDatasetRefused;
     }
-    const CollectionId collection = arguments.Collection != NoCollectionId
-                                        ? arguments.Collection
-                                        : RecogniseCollection(dataset, arguments.DatasetFile);
+    const CollectionId recognised = RecogniseCollection(dataset, arguments.DatasetFiles.front());
+    const CollectionId collection =
+        arguments.Collection != NoCollectionId ? arguments.Collection : recognised;
     if (!IsImportable(collection)) {
-        std::cerr << ProgramName << ": " << arguments.DatasetFile
+        std::cerr << ProgramName << ": " << source
                   << ": cannot tell which collection the file holds; name it with --collection "
                      "(bukhari, muslim, muwatta, dawud or shamaail). Nothing was written.\n";
         return ExitDatasetRefused;
     }
     const CollectionInfo& info = *FindCollection(collection);
+    const CollectionId titled = RecogniseCollection(dataset, "");
+    if (!arguments.Force && IsImportable(titled) && titled != collection)
+        return ReportUsageError(QString::fromStdString(
+            source + ": its title (" + StoredTextToUtf8(dataset.Title, StoredTextForm::WithReferences) +
+            ") names " + std::string(FindCollection(titled)->PlainName) + ", not " +
+            std::string(info.PlainName) + "; give --force to import it as " + std::string(info.PlainName) +
+            " all the same. Nothing was written"));
+    if (const auto problem = FolderProblem(arguments.InstallFolder))
+        return ReportUsageError(QString::fromStdString(*problem + ". Nothing was written"));
     const std::string databaseFile(info.LibraryFile);
     const fs::path databasePath = fs::path(arguments.InstallFolder) / databaseFile;
     std::error_code error;
@@ -137,7 +198,7 @@ int Import(const Arguments& arguments) {
         library = *found;
     }
 
-    const std::string sourceName = fs::path(arguments.DatasetFile).filename().string();
+    const std::string sourceName = fs::path(arguments.DatasetFiles.front()).filename().string();
     ProgressLine progress(sourceName);
     const std::string date = Today();
     const std::string bytes = BuildResourceDll(ImportedResources(
@@ -146,12 +207,13 @@ int Import(const Arguments& arguments) {
     progress.End();
     const FolderOutcome outcome =
         WriteDatabaseIntoFolder(arguments.InstallFolder, databaseFile, bytes, library);
-    std::cout << "Imported " << dataset.Hadiths.size() << " hadiths in " << dataset.BookTitles.size()
-              << " books as " << info.PlainName << ": " << PlainFolder(databasePath.string()) << "\n";
-    if (outcome == FolderOutcome::Created)
-        return RecordInstall({arguments.InstallFolder, arguments.RegistryFolder, ""}, ProgramName) == 0
-                   ? ExitImported
-                   : UsageErrorExitCode;
+    if (outcome == FolderOutcome::Created && !RecordNewFolder(arguments))
+        return UsageErrorExitCode;
+    std::cout << "Imported " << dataset.Hadiths.size() << " hadiths in " << dataset.Books.size()
+              << " books as " << info.PlainName << ": " << PlainFolder(databasePath.string()) << "\n"
+              << "References are BOOK:NUMBER, for example " << ExampleReference(dataset) << ".\n";
+    for (const std::string& note : dataset.Notes)
+        std::cout << "Note: " << StoredTextToUtf8(note, StoredTextForm::WithReferences) << ".\n";
     return ExitImported;
 }
 
@@ -159,9 +221,10 @@ int Import(const Arguments& arguments) {
 std::variant<Arguments, int> ReadCommandLine() {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Imports one collection file of the open hadith dataset (bukhari.json, muslim.json, malik.json,\n"
-        "abudawud.json or shamail_muhammadiyah.json) as that collection's plug-in database into\n"
-        "INSTALL_DIR. A folder that does not exist is created with a copy of the resource library and\n"
+        "Imports one collection of the open hadith dataset (bukhari.json, muslim.json, malik.json,\n"
+        "abudawud.json or shamail_muhammadiyah.json; or a collection's chapter files, or their folder)\n"
+        "as that collection's plug-in database into INSTALL_DIR. A folder that does not exist is created "
+        "with a copy of the resource library and\n"
         "recorded, as mirtovan-install records one, so that the reader starts on it.\n"
         "Exit status: 0 imported, 1 the file cannot be imported, 2 a wrong command line or folder."));
     const QCommandLineOption collectionOption(
@@ -176,18 +239,29 @@ std::variant<Arguments, int> ReadCommandLine() {
         QStringLiteral("registry-dir"),
         QStringLiteral("Record a new folder in DIR/HKEY_LOCAL_MACHINE.ini (see mirtovan-install)."),
         QStringLiteral("DIR"));
-    parser.addOptions({collectionOption, replaceOption, registryOption});
+    const QCommandLineOption forceOption(
+        QStringLiteral("force"),
+        QStringLiteral("Import as --collection names even when the file's title names another collection."));
+    parser.addOptions({collectionOption, replaceOption, forceOption, registryOption});
     const PositionalArgument positionals[] = {
-        {"DATASET.json", "The dataset's collection file."},
+        {"DATASET", "The dataset's collection file, its chapter files, or the folder of its chapter files.",
+         true},
         {"INSTALL_DIR", "The install folder to write the plug-in database into."}};
     if (const auto exitCode = ParseCommandLine(parser, QCoreApplication::arguments(), positionals))
         return *exitCode;
     Arguments arguments;
-    arguments.DatasetFile = LocalPath(parser.positionalArguments().at(0));
-    arguments.InstallFolder = LocalPath(parser.positionalArguments().at(1));
-    if (arguments.DatasetFile.empty() || arguments.InstallFolder.empty())
-        return ReportUsageError(QStringLiteral("DATASET.json and INSTALL_DIR must not be empty"));
+    const QStringList positional = parser.positionalArguments();
+    for (qsizetype i = 0; i + 1 < positional.size(); ++i)
+        arguments.DatasetFiles.push_back(LocalPath(positional.at(i)));
+    arguments.InstallFolder = LocalPath(positional.back());
+    if (arguments.InstallFolder.empty() ||
+        std::any_of(arguments.DatasetFiles.begin(), arguments.DatasetFiles.end(),
+                    [](const std::string& file) { return file.empty(); }))
+        return ReportUsageError(QStringLiteral("DATASET and INSTALL_DIR must not be empty"));
     arguments.Replace = parser.isSet(replaceOption);
+    arguments.Force = parser.isSet(forceOption);
+    if (arguments.Force && !parser.isSet(collectionOption))
+        return ReportUsageError(QStringLiteral("--force goes with --collection"));
     if (parser.isSet(registryOption))
         arguments.RegistryFolder = LocalPath(parser.value(registryOption));
     if (parser.isSet(collectionOption)) {
@@ -209,8 +283,13 @@ int main(int argc, char** argv) {
     const auto arguments = ReadCommandLine();
     if (const int* exitCode = std::get_if<int>(&arguments))
         return *exitCode;
+    const Arguments& given = std::get<Arguments>(arguments);
     try {
-        return Import(std::get<Arguments>(arguments));
+        return Import(given);
+    } catch (const fs::filesystem_error& error) {
+        std::cerr << ProgramName << ": cannot write into " << given.InstallFolder << " ("
+                  << error.code().message() << "). Nothing was written.\n";
+        return UsageErrorExitCode;
     } catch (const std::exception& error) {
         std::cerr << ProgramName << ": " << error.what() << "\n";
         return UsageErrorExitCode;

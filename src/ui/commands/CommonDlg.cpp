@@ -160,7 +160,7 @@ void TCommonDlg::SetCollection(const BookList& books) {
     Books = books;
     Collection = books.Collection();
     if (IsReferenceMode(Mode) && IsCollection(Collection))
-        SetMessage(ReferencePrompt(Collection));
+        SetMessage(ReferencePrompt(Books));
 }
 
 void TCommonDlg::SetDatabase(ModuleHandle handle) {
@@ -289,7 +289,7 @@ void TCommonDlg::EditBoxEdited() {
     if (!std::exchange(ShowingRefusal, false))
         return;
     MessageLabel->setPalette(palette());
-    SetMessage(ReferencePrompt(Collection));
+    SetMessage(ReferencePrompt(Books));
 }
 
 // The About box grows as wide as its copyright line needs, which a wider font than the design's would cut;

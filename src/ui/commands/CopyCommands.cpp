@@ -39,7 +39,7 @@ void CopyCommands::miCopyHadithClick() {
         return;
     const HadithCitation citation = CiteHadith(State.Books, *record);
     auto* data = new QMimeData;
-    data->setText(FromWindows1252(citation.PlainText));
+    data->setText(FromStoredText(citation.PlainText, State.Books.TextForm()));
     data->setHtml(FromWindows1252(citation.Html));
     QApplication::clipboard()->setMimeData(data);
     Window.ShowNotice(FromWindows1252(CitationLine(State.Collection, *record)) + QStringLiteral(" copied."));

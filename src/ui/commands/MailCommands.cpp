@@ -25,7 +25,7 @@ void MailCommands::miEmailHadithClick() {
 }
 
 void MailCommands::SendMail(const std::string& mailText) {
-    if (!mailText.empty() && SendHadithMail(mailText, WaitWithWindowsBlocked) == 0)
+    if (!mailText.empty() && SendHadithMail(mailText, WaitWithWindowsBlocked, State.Books.TextForm()) == 0)
         Window.ShowNotice(QStringLiteral("Hadith handed to the mail program."));
 }
 

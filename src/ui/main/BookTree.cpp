@@ -28,6 +28,14 @@ void ShowFullTitle(QTreeWidgetItem& node, const QString& title) {
     node.setData(0, Qt::AccessibleDescriptionRole, title);
 }
 
+// The whole title, and the Arabic title below it where the collection has one.
+QString FullTitle(const BookList& books, int index) {
+    QString title = FromStoredText(books.Title(index), books.TextForm());
+    if (const std::string arabic = books.ArabicTitle(index); !arabic.empty())
+        title += QLatin1Char('\n') + FromStoredText(arabic, books.TextForm());
+    return title;
+}
+
 } // namespace
 
 BookTree::BookTree(QWidget* parent) : QTreeWidget(parent) {
@@ -47,11 +55,11 @@ void BookTree::BuildTree(const BookList& books, bool rebuild) {
     for (const TreeNodeSpec& spec : BuildTreeNodes(books)) {
         QTreeWidgetItem* node =
             spec.IsChild ? new QTreeWidgetItem(collectionNode) : new QTreeWidgetItem(this);
-        node->setText(0, FromWindows1252(spec.Caption));
+        node->setText(0, FromStoredText(spec.Caption, books.TextForm()));
         node->setIcon(0, TreePictureIcon(spec.Picture));
         node->setData(0, TagRole, QByteArray::fromStdString(spec.Tag));
         if (spec.IsChild)
-            ShowFullTitle(*node, FromWindows1252(books.Title(collectionNode->indexOfChild(node))));
+            ShowFullTitle(*node, FullTitle(books, collectionNode->indexOfChild(node)));
         if (spec.Picture == TreePicture::Collection)
             collectionNode = node;
     }

@@ -146,7 +146,8 @@ void TSearchDlg::PrepareSearch(std::string applicationPath, ModuleHandle library
         const CollectionInfo& info = *FindCollection(books.Collection());
         ContainCombo->addItem(FromWindows1252(info.PlainName));
         for (int index = 0; index < books.Count(); ++index)
-            ContainCombo->addItem(FromWindows1252(books.ShortTitle(index, info.ScopeListTitleWidth)));
+            ContainCombo->addItem(
+                FromStoredText(books.ShortTitle(index, info.ScopeListTitleWidth), books.TextForm()));
     }
     Session.SetSearchSource(std::move(applicationPath), library, books);
     Timer.start();
@@ -299,7 +300,7 @@ void TSearchDlg::ClearResultList() {
 }
 
 void TSearchDlg::AppendResultLine(const std::string& line) {
-    Results->Append(FromWindows1252(line));
+    Results->Append(FromStoredText(line, Session.Books().TextForm()));
 }
 
 void TSearchDlg::SetResultListEnabled(bool enabled) {

@@ -13,6 +13,13 @@ QString FromWindows1252(std::string_view text) {
     return result;
 }
 
+QString FromStoredText(std::string_view text, StoredTextForm form) {
+    if (form == StoredTextForm::Windows1252)
+        return FromWindows1252(text);
+    const std::string utf8 = StoredTextToUtf8(text, form);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 std::string ToWindows1252(const QString& text) {
     std::string result;
     result.reserve(static_cast<std::size_t>(text.size()));

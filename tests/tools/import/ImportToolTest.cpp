@@ -56,7 +56,10 @@ TEST_F(ImportToolTest, NewFolderIsMadeWholeAndRecorded) {
     const std::string folder = (Home.Path() / "hadith").string();
     const CommandResult run = Import("'" + Fixtures + "/bukhari.json' '" + folder + "'");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
-    EXPECT_NE(run.Output.find("Imported 6 hadiths in 4 books as Shahi Bukhari: " + folder + "/Bukhari32.dll"),
+    EXPECT_NE(run.Output.find("Imported 7 hadiths in 3 books as Shahi Bukhari: " + folder +
+                              "/Bukhari32.dll\nReferences are BOOK:NUMBER, for example 2:8.\n"
+                              "Note: 2 entries without English text kept with their Arabic.\n"
+                              "Note: 1 entry with neither English nor Arabic text left out.\n"),
               std::string::npos)
         << run.Output;
     EXPECT_NE(run.Output.find("Path = " + folder), std::string::npos) << run.Output;
@@ -71,7 +74,7 @@ TEST_F(ImportToolTest, NewFolderIsMadeWholeAndRecorded) {
     ReadingState state;
     FindInstalledCollections(state, folder);
     OpenCollection(state, ShahiBukhari);
-    EXPECT_EQ(state.Books.Count(), 4);
+    EXPECT_EQ(state.Books.Count(), 3);
     EXPECT_TRUE(messages.Take().empty());
 }
 
@@ -99,11 +102,11 @@ TEST_F(ImportToolTest, ProgressLineOnATerminalOnly) {
                                 Fixtures + "/bukhari.json' '" + (Home.Path() / "t").string() + "'";
     const CommandResult terminal = RunCommand("script -qec \"" + command + "\" /dev/null");
     ASSERT_EQ(terminal.ExitCode, 0) << terminal.Output;
-    EXPECT_NE(terminal.Output.find("\rmirtovan-import: bukhari.json: 50% (3 of 6 hadiths)\rmirtovan-import: "
-                                   "bukhari.json: 66% (4 of 6 hadiths)"),
+    EXPECT_NE(terminal.Output.find("\rmirtovan-import: bukhari.json: 42% (3 of 7 hadiths)\rmirtovan-import: "
+                                   "bukhari.json: 57% (4 of 7 hadiths)"),
               std::string::npos)
         << terminal.Output;
-    EXPECT_NE(terminal.Output.find("100% (6 of 6 hadiths)\r\n"), std::string::npos) << terminal.Output;
+    EXPECT_NE(terminal.Output.find("100% (7 of 7 hadiths)\r\n"), std::string::npos) << terminal.Output;
     const CommandResult piped =
         Import("--replace '" + Fixtures + "/bukhari.json' '" + (Home.Path() / "t").string() + "'");
     ASSERT_EQ(piped.ExitCode, 0) << piped.Output;
@@ -113,7 +116,7 @@ TEST_F(ImportToolTest, ProgressLineOnATerminalOnly) {
 TEST_F(ImportToolTest, CommandLine) {
     const CommandResult help = Import("--help");
     EXPECT_EQ(help.ExitCode, 0);
-    EXPECT_NE(help.Output.find("DATASET.json"), std::string::npos);
+    EXPECT_NE(help.Output.find("DATASET... INSTALL_DIR"), std::string::npos) << help.Output;
     const CommandResult version = Import("--version");
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_NE(version.Output.find("mirtovan-import " + std::string(VersionNumber)), std::string::npos);
@@ -127,9 +130,9 @@ TEST_F(ImportToolTest, CommandLine) {
 TEST_F(ImportToolTest, BadFilesWriteNothing) {
     const std::string good = ReadWholeFile(Fixtures + "/muslim.json");
     std::string duplicate = good;
-    duplicate.replace(duplicate.find("\"idInBook\": 7"), 13, "\"idInBook\": 5");
-    std::string withoutText = good;
-    withoutText.replace(withoutText.find("Cleanliness is half of faith."), 29, "");
+    duplicate.replace(duplicate.find("\"idInBook\": 7"), 13, "\"idInBook\": 4");
+    std::string overflowing = good;
+    overflowing.replace(overflowing.find("\"idInBook\": 7"), 13, "\"idInBook\": 1e400");
     std::string unknown = good;
     unknown.replace(unknown.find("Sahih Muslim"), 12, "Another Book");
     const std::pair<std::string, std::string> cases[] = {
@@ -137,8 +140,8 @@ TEST_F(ImportToolTest, BadFilesWriteNothing) {
         {"<html>not JSON</html>", "the file is not JSON"},
         {good.substr(0, good.size() - 40), "the file is not JSON"},
         {R"({"hadiths": []})", "the collection has no \"metadata\""},
-        {duplicate, "hadith 4 of the file (number 5) has a number that an earlier hadith has"},
-        {withoutText, "hadith 3 of the file (number 5) has no English text"},
+        {duplicate, "hadith 5 of the file (number 4) has a number that an earlier hadith has"},
+        {overflowing, "the file is not JSON (number overflow parsing '1e400')"},
         {unknown, "cannot tell which collection the file holds; name it with --collection"},
     };
     const std::string existing = (Home.Path() / "existing").string();
@@ -155,4 +158,90 @@ TEST_F(ImportToolTest, BadFilesWriteNothing) {
             EXPECT_EQ(Listing(Home.Path()), before) << message;
         }
     }
+}
+
+TEST_F(ImportToolTest, ChapterFilesAndAContradictingCollection) {
+    const std::string folder = (Home.Path() / "dawud").string();
+    const CommandResult chapters = Import("'" + Fixtures + "/abudawud' '" + folder + "'");
+    ASSERT_EQ(chapters.ExitCode, 0) << chapters.Output;
+    EXPECT_NE(chapters.Output.find("Imported 3 hadiths in 2 books as Abu Dawud"), std::string::npos)
+        << chapters.Output;
+
+    const std::string muslim = (Home.Path() / "muslim").string();
+    const CommandResult refused =
+        Import("--collection muslim '" + Fixtures + "/bukhari.json' '" + muslim + "'");
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_NE(refused.Output.find("bukhari.json: its title (Sahih al-Bukhari) names Shahi Bukhari, not Shahi "
+                                  "Muslim; give --force to import it as Shahi Muslim all the same"),
+              std::string::npos)
+        << refused.Output;
+    EXPECT_FALSE(fs::exists(muslim));
+    const CommandResult forced =
+        Import("--force --collection muslim '" + Fixtures + "/bukhari.json' '" + muslim + "'");
+    EXPECT_EQ(forced.ExitCode, 0) << forced.Output;
+    EXPECT_TRUE(fs::exists(muslim + "/Muslim32.dll"));
+}
+
+TEST_F(ImportToolTest, OddTargetsAndUnrecordableFoldersLeaveNothing) {
+    const std::string link = (Home.Path() / "dangling").string();
+    fs::create_symlink(Home.Path() / "nowhere", link);
+    const auto before = Listing(Home.Path());
+    const CommandResult dangling = Import("'" + Fixtures + "/bukhari.json' '" + link + "'");
+    EXPECT_EQ(dangling.ExitCode, 2);
+    EXPECT_NE(dangling.Output.find(link + " is a link to " + (Home.Path() / "nowhere").string() +
+                                   ", which does not exist"),
+              std::string::npos)
+        << dangling.Output;
+    EXPECT_EQ(dangling.Output.find("filesystem error"), std::string::npos) << dangling.Output;
+    EXPECT_EQ(Listing(Home.Path()), before);
+
+    // The settings folder is a file: the new folder cannot be recorded, so it goes again.
+    const std::string notAFolder = Home.Write("settings-file", "");
+    const std::string folder = (Home.Path() / "unrecorded").string();
+    const CommandResult unrecorded =
+        Import("--registry-dir '" + notAFolder + "' '" + Fixtures + "/bukhari.json' '" + folder + "'");
+    EXPECT_EQ(unrecorded.ExitCode, 2);
+    EXPECT_NE(
+        unrecorded.Output.find("cannot record " + folder + " in " + notAFolder + "/HKEY_LOCAL_MACHINE.ini"),
+        std::string::npos)
+        << unrecorded.Output;
+    EXPECT_NE(unrecorded.Output.find("the new folder was removed again. Nothing was written."),
+              std::string::npos);
+    EXPECT_EQ(unrecorded.Output.find("Imported"), std::string::npos) << unrecorded.Output;
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(ImportToolTest, TheCommandLineToolPrintsWhatThePageShows) {
+    const std::string folder = (Home.Path() / "hadith").string();
+    ASSERT_EQ(Import("'" + Fixtures + "/bukhari.json' '" + folder + "'").ExitCode, 0);
+    const std::string cli = std::string(MIRTOVAN_CLI_PATH) + " --install '" + folder + "' ";
+    const CommandResult show = RunCommand(cli + "show bukhari 1:2");
+    EXPECT_EQ(show.ExitCode, 0);
+    EXPECT_EQ(show.Output, "Book 1. Revelation. Hadith 002.\nKhutba & prayer <b> | after a bar\n\n"
+                           "\xD9\x82\xD9\x8E\xD8\xA7\xD9\x84\xD9\x8E \xD8\xA7\xD9\x84\xD9\x92\xD8\xAE"
+                           "\xD9\x8F\xD8\xB7\xD9\x92\xD8\xA8\xD9\x8E\xD8\xA9\xD9\x8F \xD9\x88\xD9\x8E"
+                           "\xD8\xA7\xD9\x84\xD8\xB5\xD9\x8E\xD9\x91\xD9\x84\xD8\xA7\xD9\x8E\xD8\xA9"
+                           "\xD9\x8F\n");
+    const CommandResult json = RunCommand(cli + "show --json bukhari 2:9");
+    EXPECT_NE(json.Output.find("\"subject\":\"Hadith from Shahi Bukhari.\""), std::string::npos)
+        << json.Output;
+    EXPECT_NE(json.Output.find("Narrated By Ab\xC5\xAB Hurayra : Faith has sixty-odd branches"),
+              std::string::npos)
+        << json.Output;
+    const CommandResult search = RunCommand(cli + "search bukhari faith");
+    EXPECT_EQ(search.Output, "Book 2. Belief. Hadith 009.\nFound : 1.\n");
+    const CommandResult exported = RunCommand(cli + "export bukhari 1");
+    EXPECT_EQ(exported.Output.find("Volumn"), std::string::npos);
+    EXPECT_EQ(exported.Output.find("&amp;"), std::string::npos);
+    EXPECT_NE(exported.Output.find("Book 001, Hadith Number 002.\r\n-----------------------------\r\n"
+                                   "Khutba & prayer <b> | after a bar\r\n\r\n\xD9\x82"),
+              std::string::npos)
+        << exported.Output;
+    EXPECT_NE(exported.Output.find(
+                  "Narated By \xCA\xBFUmar bin Al-Kha\xE1\xB9\xAD\xE1\xB9\xAD\xC4\x81"
+                  "b : I "
+                  "heard the Messenger (\xEF\xB7\xBA) say: \"Deeds are judged by their aims.\"\r\n\r\n"
+                  "A second paragraph of our own."),
+              std::string::npos)
+        << exported.Output;
 }

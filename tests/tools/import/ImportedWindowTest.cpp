@@ -6,8 +6,8 @@
 #include "Dataset.h"
 #include "ImportedDatabase.h"
 #include "reading/NavigationTree.h"
-#include "ui/search/SearchDlg.h"
 #include "ui/browser/InformationDlg.h"
+#include "ui/search/SearchDlg.h"
 #include "ui/widgets/ModalDialog.h"
 
 #include <QComboBox>
@@ -42,17 +42,44 @@ TEST_F(ImportedWindow, TreePagesNavigationAndSearchBooksAreTheCollectionsOwn) {
     ASSERT_EQ(form.State().Collection, ShahiMuslim);
     ASSERT_EQ(Tree().NodeCount(), 2 + 3);
     EXPECT_EQ(Tree().NodeAt(BookNodePosition(1))->text(0).toStdString(), "1. The Book of Faith");
-    EXPECT_EQ(Tree().NodeAt(BookNodePosition(3))->text(0).toStdString(), "3. The Book of Praye...");
+    EXPECT_EQ(Tree().NodeAt(BookNodePosition(2))->text(0).toStdString(), "2. The Book of Purif...");
+    EXPECT_EQ(
+        Tree().NodeAt(BookNodePosition(2))->toolTip(0),
+        QStringLiteral("2. The Book of Purification\n\u0643\u062A\u0627\u0628 \u0627\u0644\u0637\u0647\u0627"
+                       "\u0631\u0629"));
+    EXPECT_EQ(Tree().NodeAt(BookNodePosition(3))->text(0).toStdString(), "3. Introduction");
 
     QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
     ASSERT_TRUE(WaitForLoad(loads)) << "the home page loads at start";
     loads.clear();
-    Tree().SelectNode(BookNodePosition(3));
+    Tree().SelectNode(BookNodePosition(2));
     ASSERT_TRUE(WaitForLoad(loads));
     const QString text = RunScript(Browser(), QStringLiteral("document.body.innerText"));
-    EXPECT_TRUE(text.contains(QStringLiteral("Book : 3. The Book of Prayers."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Book : 2. The Book of Purification."))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Anas reported:\nThe prayer | at its time.")))
         << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\u0627\u0644\u0635\u064E\u0651\u0644\u0627\u064E\u0629\u064F")))
+        << "the Arabic with its marks: " << text.toStdString();
+
+    // The Arabic is laid out right to left in the Arabic font, which is installed: text in it is not drawn
+    // as the fallback font draws it.
+    const QString arabic = RunScript(Browser(), QStringLiteral(R"(
+        (function () {
+            const block = document.querySelector('div[lang="ar"]');
+            const style = getComputedStyle(block);
+            const width = (family) => {
+                const probe = document.createElement('span');
+                probe.style.font = '40px ' + family;
+                probe.textContent = '\u0628\u0633\u0645 \u0627\u0644\u0644\u0647';
+                document.body.appendChild(probe);
+                const measured = probe.getBoundingClientRect().width;
+                probe.remove();
+                return measured;
+            };
+            return [style.direction, style.fontFamily.split(',')[0], block.lang,
+                    width('Amiri, monospace') !== width('monospace')].join('|');
+        })())"));
+    EXPECT_EQ(arabic, QStringLiteral("rtl|Amiri|ar|true"));
     Button("ForwardBtn").click();
     EXPECT_EQ(Tree().SelectedPosition(), BookNodePosition(3)) << "Forward on the last book changes nothing";
 
@@ -70,7 +97,7 @@ TEST_F(ImportedWindow, TreePagesNavigationAndSearchBooksAreTheCollectionsOwn) {
         Item("miFind").trigger();
     }
     EXPECT_EQ(books, (QStringList{"Shahi Muslim", "1. The Book of Faith", "2. The Book of Purification",
-                                  "3. The Book of Prayers"}));
+                                  "3. Introduction"}));
     EXPECT_TRUE(Messages.Take().empty());
 }
 
