@@ -44,7 +44,8 @@ private:
     // title and the text as show prints it below the reference line.
     nlohmann::ordered_json SearchResultJson(CollectionId collection, const std::string& record) const;
 
-    // Windows-1252 text as UTF-8 with line feeds, and a line feed after it.
+    // Windows-1252 text as UTF-8 with line feeds and control characters made visible, and a line feed after
+    // it.
     void PrintLine(std::string_view text);
     void PrintJson(const nlohmann::ordered_json& object);
 
