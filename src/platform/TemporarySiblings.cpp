@@ -62,8 +62,12 @@ bool IsTemporarySiblingName(std::string_view name, std::string_view targetName, 
 }
 
 bool HoldTemporary(int fd) {
+    // A file system that cannot lock it (some network ones cannot lock a folder) lets no clean-up judge it
+    // either: it is kept as it is.
+    if (::flock(fd, LOCK_EX) != 0)
+        return true;
     struct stat status {};
-    return ::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0;
+    return ::fstat(fd, &status) != 0 || status.st_nlink > 0;
 }
 
 void RemoveLeftoverTemporaries(const std::string& target, std::string_view infix, TemporaryKind kind) {

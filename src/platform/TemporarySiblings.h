@@ -19,7 +19,8 @@ enum class TemporaryKind {
 bool IsTemporarySiblingName(std::string_view name, std::string_view targetName, std::string_view infix);
 
 // Marks the temporary just made and open at fd as in use until the last descriptor of this opening is
-// closed. False when another writer's clean-up removed it in the moment before: make another.
+// closed. False when another writer's clean-up removed it in the moment before: make another. Where the file
+// system cannot lock, the temporary is not marked, and no clean-up removes it.
 bool HoldTemporary(int fd);
 
 // Removes the temporaries of kind beside target (a path) that no live writer holds: this user's only, never
