@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AtomicFile.h"
 
-#include <dirent.h>
+#include "platform/TemporarySiblings.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,52 +37,62 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
-
 // A temporary file's name is the file's, this, and mkostemp's six letters and digits.
 constexpr std::string_view TemporaryInfix = ".saving-";
-constexpr std::size_t TemporaryLetters = 6;
 
-bool IsTemporaryFileOf(std::string_view name, std::string_view fileName) {
-    if (!name.starts_with(fileName) ||
-        name.size() != fileName.size() + TemporaryInfix.size() + TemporaryLetters)
-        return false;
-    name.remove_prefix(fileName.size());
-    if (!name.starts_with(TemporaryInfix))
-        return false;
-    name.remove_prefix(TemporaryInfix.size());
-    return std::all_of(name.begin(), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+// A new temporary file beside path, open and held as in use (see TemporarySiblings.h).
+int CreateHeldTemporaryFile(const std::string& path, std::string& temporary) {
+    for (;;) {
+        temporary = path + std::string(TemporaryInfix) + "XXXXXX";
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            Fail(path, {}, errno);
+        if (HoldTemporary(fd))
+            return fd;
+        ::close(fd);
+    }
 }
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes, std::optional<unsigned> mode) {
-    std::string temporary = path + std::string(TemporaryInfix) + std::string(TemporaryLetters, 'X');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        Fail(path, {}, errno);
-    std::size_t written = 0;
-    while (written < bytes.size()) {
+int WriteWhole(int fd, std::string_view bytes) {
+    for (std::size_t written = 0; written < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            ::close(fd);
-            Fail(path, temporary, error);
-        }
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
         written += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd, mode ? static_cast<mode_t>(*mode) : NewFileMode()) != 0 || ::fsync(fd) != 0) {
+    return 0;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes, std::optional<unsigned> mode,
+                         std::optional<FileOwner> owner) {
+    RemoveLeftoverTemporaries(path, TemporaryInfix, TemporaryKind::File);
+    std::string temporary;
+    const int fd = CreateHeldTemporaryFile(path, temporary);
+    if (const int error = WriteWhole(fd, bytes); error != 0) {
+        ::close(fd);
+        Fail(path, temporary, error);
+    }
+    // The owner first: a change of owner clears the set-user and set-group bits that the mode may give.
+    if ((owner && ::fchown(fd, owner->User, owner->Group) != 0) ||
+        ::fchmod(fd, mode ? static_cast<mode_t>(*mode) : NewFileMode()) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         Fail(path, temporary, error);
     }
-    if (::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
-        Fail(path, temporary, errno);
+    // The lock stays with a second descriptor until the rename is done: a clean-up never takes the file for a
+    // killed save's.
+    const int held = ::dup(fd);
+    if (held < 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        if (held >= 0)
+            ::close(held);
+        Fail(path, temporary, error);
+    }
+    ::close(held);
     const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         Fail(path, {}, errno);
@@ -93,21 +102,6 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes, std::o
     ::close(folder);
     if (!flushed)
         Fail(path, {}, error);
-}
-
-void RemoveLeftoverTemporaryFiles(const std::string& path) {
-    DIR* folder = ::opendir(FolderOf(path).c_str());
-    if (!folder)
-        return;
-    const std::string fileName = NameOf(path);
-    while (const dirent* entry = ::readdir(folder)) {
-        struct stat status {};
-        if (IsTemporaryFileOf(entry->d_name, fileName) &&
-            ::fstatat(::dirfd(folder), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode))
-            ::unlinkat(::dirfd(folder), entry->d_name, 0);
-    }
-    ::closedir(folder);
 }
 
 } // namespace mirtovan

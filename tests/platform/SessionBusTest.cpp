@@ -50,7 +50,7 @@ std::string AddressAfterTheCall(const std::optional<std::string>& address,
 
 } // namespace
 
-// Only with no bus to be found is the address set, to one that launches nothing.
+// Only with no bus to be found is the address set, to one that launches nothing; an empty address is none.
 TEST(SessionBus, AnAddressThatLaunchesNothingOnlyWhenThereIsNoBus) {
     mirtovan::testing::TemporaryDirectory withBus;
     const int bus = ListenAt((withBus.Path() / "bus").string());
@@ -63,8 +63,10 @@ TEST(SessionBus, AnAddressThatLaunchesNothingOnlyWhenThereIsNoBus) {
         std::string expected;
     } cases[] = {
         {"an address given", "unix:path=/run/user/1000/bus", std::nullopt, "unix:path=/run/user/1000/bus"},
-        {"an empty address given", "", std::nullopt, ""},
+        {"an empty address given", "", std::nullopt, "disabled:"},
         {"the user's bus in the runtime folder", std::nullopt, withBus.Path().string(), "(unset)"},
+        {"an empty address, the user's bus in the runtime folder", "", withBus.Path().string(),
+         "unix:path=" + (withBus.Path() / "bus").string()},
         {"a file that is no socket in its place", std::nullopt, withoutBus.Path().string(), "disabled:"},
         {"no runtime folder", std::nullopt, std::nullopt, "disabled:"},
     };

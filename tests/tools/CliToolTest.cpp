@@ -20,6 +20,7 @@
 #include "search/SearchSession.h"
 #include "support/RunCommand.h"
 #include "support/TemporaryDirectory.h"
+#include "support/ThrowAwayUser.h"
 
 #include <gtest/gtest.h>
 
@@ -497,6 +498,125 @@ TEST(CliTool, ExportOutputIsReplacedOnlyWhenItIsARegularFile) {
     const CliRun toStandardOutput = RunCli({"export", "extras", "2", "-o", "-"});
     EXPECT_EQ(toStandardOutput.ExitCode, 0);
     EXPECT_EQ(toStandardOutput.Out, expected);
+}
+
+// A database's control characters reach neither the terminal nor a file raw: show, books, search and export
+// write each as "\x" and its code, so a narrator cannot retitle the terminal; tab and line ends stay.
+// A file that -o replaces keeps its mode, and one that the shell's ">" could not write (a read-only file of
+// the user's own) is not replaced either.
+TEST(CliTool, ExportOutputKeepsTheModeOfWhatItReplacesAndNeedsTheRightToWriteIt) {
+    const std::string expected = RunCli({"export", "extras", "2"}).Out;
+    TemporaryDirectory folder;
+    const std::string file = folder.Write("out", "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    const CliRun replaced = RunCli({"export", "extras", "2", "-o", file});
+    EXPECT_EQ(replaced.ExitCode, 0) << replaced.Err;
+    EXPECT_TRUE(ReadWholeFile(file) == expected);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0640));
+    if (::geteuid() == 0)
+        return; // root may write any file
+    const std::string readOnly = folder.Write("read-only", "old");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    const CliRun refused = RunCli({"export", "extras", "2", "-o", readOnly});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err, "mirtovan-cli: cannot write " + readOnly + ": Permission denied\n");
+    EXPECT_EQ(ReadWholeFile(readOnly), "old");
+}
+
+// As root, -o follows no link that another user made in a shared sticky folder (as /tmp is), as the kernel's
+// rule of protected links holds for the shell's ">"; the folder owner's link is followed, and a file of the
+// other user that root replaces stays theirs, with its mode.
+TEST(CliTool, RootsExportOutputFollowsNoOtherUsersLinkInASharedFolder) {
+    const ThrowAwayUser other;
+    if (!other.Made())
+        GTEST_SKIP() << other.WhyNone();
+    const std::string expected = RunCli({"export", "extras", "2"}).Out;
+    TemporaryDirectory folder;
+    const fs::path shared = folder.Path() / "shared";
+    const fs::path rootOnly = folder.Path() / "root only";
+    fs::create_directory(shared);
+    fs::create_directory(rootOnly);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(rootOnly.c_str(), 0700), 0);
+    const std::string secret = (rootOnly / "secret").string();
+    folder.Write("root only/secret", "root's");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    const auto linkOf = [&shared](const std::string& name, const fs::path& target, uid_t owner) {
+        fs::create_symlink(target, shared / name);
+        EXPECT_EQ(::lchown((shared / name).c_str(), owner, static_cast<gid_t>(-1)), 0);
+        return (shared / name).string();
+    };
+    const std::string theirLink = linkOf("their link", secret, other.Uid());
+    const std::string rootsLink = linkOf("root's link", rootOnly / "export", 0);
+    const std::string theirFile = folder.Write("shared/their file", "theirs");
+    ASSERT_EQ(::chown(theirFile.c_str(), other.Uid(), other.Gid()), 0);
+    ASSERT_EQ(::chmod(theirFile.c_str(), 0600), 0);
+
+    const CliRun refused = RunCli({"export", "extras", "2", "-o", theirLink});
+    EXPECT_EQ(refused.ExitCode, 2);
+    EXPECT_EQ(refused.Err, "mirtovan-cli: cannot write " + theirLink + ": Permission denied (" + theirLink +
+                               " is a link in a shared folder that neither you nor the folder's owner made; "
+                               "it was not followed)\n");
+    EXPECT_EQ(ReadWholeFile(secret), "root's");
+    struct stat status {};
+    ASSERT_EQ(::stat(secret.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 0u);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+
+    const CliRun followed = RunCli({"export", "extras", "2", "-o", rootsLink});
+    EXPECT_EQ(followed.ExitCode, 0) << followed.Err;
+    EXPECT_TRUE(ReadWholeFile(rootOnly / "export") == expected);
+
+    const CliRun replaced = RunCli({"export", "extras", "2", "-o", theirFile});
+    EXPECT_EQ(replaced.ExitCode, 0) << replaced.Err;
+    EXPECT_TRUE(ReadWholeFile(theirFile) == expected);
+    ASSERT_EQ(::stat(theirFile.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, other.Uid());
+    EXPECT_EQ(status.st_gid, other.Gid());
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
+TEST(CliTool, ControlCharactersOfADatabaseAreWrittenVisibly) {
+    TemporaryDirectory own;
+    const std::string install = WriteExtrasInstall(
+        own, {
+                 {"books", RT_HTML, "1. Bells\x07\r\n2. Clear\x1b[2J\r\n3. Third\r\n"},
+                 {"ex1", RT_HTML, "001|N|001|\x1b]0;PWNED\x07|Ring\x7f\tthe bell\x81\x01\r\n"},
+                 {"ex2", RT_HTML, "002|N|001|Zaid|Peace\r\n"},
+                 {"ex3", RT_HTML, "003|N|001|Anas|Calm\r\n"},
+             });
+    TemporaryDirectory output;
+    const std::string file = (output.Path() / "book 1.txt").string();
+    const struct {
+        std::vector<std::string> Arguments;
+        std::vector<std::string> Shown; // what the output holds
+    } cases[] = {
+        {{"show", "extras", "1:1"},
+         {"Book 1. Bells\\x07. Hadith 001.\nNarrated By \\x1b]0;PWNED\\x07 : Ring\\x7f\tthe "
+          "bell\\x81\\x01\n"}},
+        {{"books", "extras"}, {"  1  1. Bells\\x07\n  2  2. Clear\\x1b[2J\n"}},
+        {{"search", "extras", "bell"}, {"Bells\\x07", "Found : 1."}},
+        {{"export", "extras", "1"}, {"\\x1b]0;PWNED\\x07", "Ring\\x7f\tthe bell\\x81\\x01\r\n"}},
+        {{"export", "extras", "1", "-o", file}, {}},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli([&] {
+            std::vector<std::string> arguments{"--install", install};
+            arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+            return arguments;
+        }());
+        const std::string written = c.Arguments.back() == file ? ReadWholeFile(file) : run.Out;
+        const std::string name = c.Arguments.front() + " " + c.Arguments.back();
+        EXPECT_EQ(run.ExitCode, 0) << name << ": " << run.Err;
+        EXPECT_EQ(written.find_first_of("\x01\x07\x1b\x7f"), std::string::npos) << name << ": " << written;
+        EXPECT_EQ(written.find("\xC2\x81"), std::string::npos) << name;
+        for (const std::string& shown : c.Shown)
+            EXPECT_NE(written.find(shown), std::string::npos)
+                << name << ": no " << shown << " in " << written;
+        if (c.Arguments.back() == file) {
+            EXPECT_EQ(written, RunCli({"--install", install, "export", "extras", "1"}).Out);
+        }
+    }
 }
 
 TEST(CliTool, HelpAndVersion) {

@@ -3,6 +3,7 @@
 
 #include "CliError.h"
 #include "CollectionNames.h"
+#include "ControlCharacters.h"
 #include "InstallFolder.h"
 #include "OutputFile.h"
 #include "data/IndexTitles.h"
@@ -108,7 +109,8 @@ CliCommands::CliCommands(const CliArguments& arguments, std::FILE* output)
     : Arguments(arguments), Output(output) {
     PreviousMessageBox = SetMessageBoxFunction([this](MessageIcon, const std::string& text) {
         ++CoreMessages;
-        std::cerr << CliProgramName << ": " << ReplaceAllNoCase(DesktopText(text), "\n", " ") << '\n';
+        const std::string line = ReplaceAllNoCase(DesktopText(text), "\n", " ");
+        std::cerr << CliProgramName << ": " << WithVisibleControls(line) << '\n';
     });
 }
 
@@ -187,7 +189,7 @@ std::string CliCommands::Shown(std::string_view text) const {
 }
 
 void CliCommands::PrintLine(std::string_view text) {
-    const std::string line = Shown(text) + "\n";
+    const std::string line = WithVisibleControls(Shown(text)) + "\n";
     std::fwrite(line.data(), 1, line.size(), Output);
 }
 
@@ -326,8 +328,8 @@ int CliCommands::Export(CollectionId collection, const std::string& bookText) {
     LoadIndexPage(State.Library(), collection, book, indexLines);
     if (CoreMessages > 0)
         return ExitUsageOrInstall; // the loader has said which page could not be read
-    const std::string bytes =
-        ExportFileBytes(State.Books, std::to_string(book), records, indexLines, "", TodayText());
+    const std::string bytes = WithVisibleControls(
+        ExportFileBytes(State.Books, std::to_string(book), records, indexLines, "", TodayText()));
     if (Arguments.OutputFile && *Arguments.OutputFile != "-")
         WriteOutputFile(*Arguments.OutputFile, bytes);
     else

@@ -47,7 +47,8 @@ private:
 
     // The open collection's stored text as the desktop reads it (DesktopText in its form).
     std::string Shown(std::string_view text) const;
-    // The open collection's stored text as UTF-8 with line feeds, and a line feed after it.
+    // The open collection's stored text as UTF-8 with line feeds and control characters made visible, and a
+    // line feed after it.
     void PrintLine(std::string_view text);
     void PrintJson(const nlohmann::ordered_json& object);
 

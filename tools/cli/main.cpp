@@ -5,6 +5,7 @@
 #include "CliArguments.h"
 #include "CliCommands.h"
 #include "CliError.h"
+#include "ControlCharacters.h"
 #include "platform/MemoryTuning.h"
 
 #include <clocale>
@@ -19,7 +20,7 @@ using namespace mirtovan;
 namespace {
 
 int Report(const CliError& error) {
-    std::cerr << CliProgramName << ": " << error.what();
+    std::cerr << CliProgramName << ": " << WithVisibleControls(error.what());
     if (error.Kind() == CliErrorKind::Usage)
         std::cerr << " (see " << CliProgramName << " --help)";
     std::cerr << '\n';
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
         return Finish(ExitFound) == ExitFound ? Report(error) : ExitUsageOrInstall;
     } catch (const std::exception& error) {
         Finish(ExitFound);
-        std::cerr << CliProgramName << ": " << error.what() << '\n';
+        std::cerr << CliProgramName << ": " << WithVisibleControls(error.what()) << '\n';
         return ExitUsageOrInstall;
     }
 }

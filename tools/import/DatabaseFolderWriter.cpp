@@ -3,6 +3,10 @@
 
 #include "data/ProductInfo.h"
 #include "platform/AtomicFile.h"
+#include "platform/TemporarySiblings.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -15,27 +19,40 @@ namespace fs = std::filesystem;
 namespace mirtovan {
 namespace {
 
-// A new empty folder beside folder, named after it.
-fs::path TemporaryFolderBeside(const fs::path& folder) {
-    std::string pattern = folder.string() + ".importing-XXXXXX";
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a folder beside " + folder.string() + ": " +
-                                 std::strerror(errno));
-    return pattern;
+constexpr std::string_view TemporaryInfix = ".importing-";
+
+// A new empty folder beside folder, named after it, held as in use while held lives (see
+// TemporarySiblings.h); the folders that imports killed midway left there are removed first.
+fs::path TemporaryFolderBeside(const fs::path& folder, int& held) {
+    RemoveLeftoverTemporaries(folder.string(), TemporaryInfix, TemporaryKind::Folder);
+    for (;;) {
+        std::string pattern = folder.string() + std::string(TemporaryInfix) + "XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a folder beside " + folder.string() + ": " +
+                                     std::strerror(errno));
+        held = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (held >= 0 && HoldTemporary(held))
+            return pattern;
+        if (held >= 0)
+            ::close(held);
+    }
 }
 
 void AssembleFolder(const fs::path& folder, const std::string& databaseFile, std::string_view bytes,
                     const std::string& resourceLibrary) {
-    const fs::path temporary = TemporaryFolderBeside(folder);
+    int held = -1;
+    const fs::path temporary = TemporaryFolderBeside(folder, held);
     try {
         fs::copy_file(resourceLibrary, temporary / ResourceLibraryFile);
         WriteFileAtomically((temporary / databaseFile).string(), bytes);
         fs::permissions(temporary, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
         fs::rename(temporary, folder);
+        ::close(held);
     } catch (const std::exception& error) {
         std::error_code ignored;
         fs::remove_all(temporary, ignored);
+        ::close(held);
         throw std::runtime_error(error.what());
     }
 }

@@ -2,7 +2,8 @@
 #pragma once
 // Putting a plug-in database into an install folder so that the folder is never half-written: the file goes
 // in under a temporary name and is renamed; a folder that does not exist yet is assembled under a temporary
-// name beside it, with a copy of the resource library, and renamed whole.
+// name beside it, with a copy of the resource library, and renamed whole. What imports killed midway left
+// beside their target (the database's temporary files, a new folder's temporary folders) goes at the next.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 #include "platform/registry/HiveFile.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/LinkResolution.h"
 #include "platform/registry/RegistryError.h"
 
 #include <fcntl.h>
@@ -10,7 +11,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -63,6 +63,28 @@ bool MayFollowLink(const std::string& path, const struct stat& link) {
         return false;
     const uid_t writer = ::geteuid();
     return status.st_uid == writer && (link.st_uid == writer || link.st_uid == status.st_uid);
+}
+
+// Whether a write may follow a link on the way to a hive's folder (or from a hive's link on to its file):
+// when the link and the folder that holds it are each the writing user's or root's. A folder of another user
+// is theirs to point anywhere, root's own among them.
+bool MayFollowLinkOnTheWay(const LinkOnTheWay& link) {
+    const auto trusted = [](uid_t owner) { return owner == ::geteuid() || owner == 0; };
+    return trusted(link.Link.st_uid) && trusted(link.Folder.st_uid);
+}
+
+// path with every link on the way followed under MayFollowLinkOnTheWay; raises RegistryError naming what (a
+// registry "folder" or "file") at shown for a link that may not be followed.
+std::string ResolvedOnTheWay(const std::string& path, const std::string& what, const std::string& shown) {
+    const ResolvedPath resolved = ResolveLinks(path, MayFollowLinkOnTheWay);
+    if (resolved.RefusedLink)
+        throw RegistryError("The registry " + what + " " + shown + " is reached through the link " +
+                            *resolved.RefusedLink +
+                            ", which another user could have made (it or its folder is not yours); it was "
+                            "not followed, and nothing was written.");
+    if (resolved.Error != 0)
+        FailSystem("write", shown, resolved.Error);
+    return resolved.Path;
 }
 
 [[noreturn]] void FailUntrustedLink(const std::string& what, const std::string& path) {
@@ -124,23 +146,23 @@ std::string ReadHiveFile(const std::string& path) {
 }
 
 std::string HiveWriteTarget(const std::string& path) {
+    const fs::path given(path);
+    const std::string folder = given.has_parent_path() ? given.parent_path().string() : ".";
+    const std::string inFolder = ResolvedOnTheWay(folder, "folder", folder) + "/" + given.filename().string();
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
+    if (::lstat(inFolder.c_str(), &status) != 0) {
         if (errno == ENOENT)
-            return path;
+            return inFolder;
         FailSystem("write", path, errno);
     }
-    std::string target = path;
+    std::string target = inFolder;
     if (S_ISLNK(status.st_mode)) {
-        if (!MayFollowLink(path, status))
+        if (!MayFollowLink(inFolder, status))
             FailUntrustedLink("file", path);
-        char resolved[PATH_MAX];
-        if (!::realpath(path.c_str(), resolved))
+        target = ResolvedOnTheWay(inFolder, "file", path);
+        if (::stat(target.c_str(), &status) != 0)
             throw RegistryError("The registry file " + path + " is a link that leads to no file (" +
                                 std::strerror(errno) + "); it was left unchanged.");
-        target = resolved;
-        if (::stat(target.c_str(), &status) != 0)
-            FailSystem("write", path, errno);
     }
     if (!S_ISREG(status.st_mode))
         FailNotRegular("file", path, status.st_mode);
@@ -192,8 +214,6 @@ void ReplaceHiveFile(const std::string& path, std::string_view bytes) {
     std::optional<unsigned> mode;
     if (::stat(path.c_str(), &status) == 0)
         mode = status.st_mode & 07777;
-    // Under the lock no other save is under way: every such file is a killed save's.
-    RemoveLeftoverTemporaryFiles(path);
     try {
         WriteFileAtomically(path, bytes, mode);
     } catch (const std::runtime_error& error) {

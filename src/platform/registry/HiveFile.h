@@ -5,7 +5,9 @@
 // MaximumHiveSize bytes; a FIFO, a device or a folder in its place is refused before it is opened, and it is
 // opened non-blocking in case it changes in between. A link to a regular file is followed; a write follows it
 // only in a folder of the writing user and only when the link is that user's (or the folder owner's), and
-// never creates a file through a link.
+// never creates a file through a link. A link on the way to the hive's folder (the settings folder itself, or
+// one above it), or on from the hive's link to its file, is followed only when it and the folder that holds
+// it are each the writing user's or root's.
 
 #include <chrono>
 #include <cstdint>
@@ -21,9 +23,9 @@ inline constexpr std::chrono::milliseconds HiveLockTimeout{5000};
 // not a regular file, too large or unreadable.
 std::string ReadHiveFile(const std::string& path);
 
-// The file that a write to the hive at path replaces: path, or the regular file that a link at path leads to.
-// Raises RegistryError for a link that leads nowhere or that the write may not follow, and for anything that
-// is not a regular file.
+// The file that a write to the hive at path replaces, every link on the way followed: path, or the regular
+// file that a link at path leads to. Raises RegistryError for a link that leads nowhere or that the write may
+// not follow, and for anything that is not a regular file.
 std::string HiveWriteTarget(const std::string& path);
 
 // The exclusive lock of a hive against other processes: a lock (flock) on "<hive>.lock" beside it, which is

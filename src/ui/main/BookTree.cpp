@@ -2,6 +2,7 @@
 #include "ui/main/BookTree.h"
 
 #include "reading/NavigationTree.h"
+#include "ui/widgets/PlainTextToolTips.h"
 #include "ui/widgets/Windows1252.h"
 
 namespace mirtovan {
@@ -22,7 +23,7 @@ QIcon TreePictureIcon(TreePicture picture) {
 }
 
 // A book's caption may be cut to the tree's width: its whole title is the node's tooltip and what a screen
-// reader reads as the node's description.
+// reader reads as the node's description, as plain text (a title may look like markup).
 void ShowFullTitle(QTreeWidgetItem& node, const QString& title) {
     node.setToolTip(0, title);
     node.setData(0, Qt::AccessibleDescriptionRole, title);
@@ -45,6 +46,7 @@ BookTree::BookTree(QWidget* parent) : QTreeWidget(parent) {
     setIndentation(20);
     setFont(QFont(QStringLiteral("Verdana"), 8));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ShowToolTipsAsPlainText();
 }
 
 void BookTree::BuildTree(const BookList& books, bool rebuild) {

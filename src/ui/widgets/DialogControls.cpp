@@ -32,7 +32,10 @@ QString WithoutMnemonic(QString text) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QPoint place, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(parent);
+    // Captions, prompts and counts are never markup, whatever a collection's texts in them look like.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
     label->setObjectName(QLatin1String(name));
     label->move(place);
     label->adjustSize();

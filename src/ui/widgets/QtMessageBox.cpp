@@ -40,16 +40,22 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 constexpr Qt::WindowFlags BoxFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
+// A message names files and quotes collections' texts: it is shown as plain text, never as markup.
+int ExecPlainTextBox(QMessageBox::Icon icon, const std::string& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, FromWindows1252(ApplicationTitle), QString(), buttons, QApplication::activeWindow(),
+                    BoxFlags);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FromWindows1252(text));
+    return box.exec();
+}
+
 void ShowQtMessageBox(MessageIcon icon, const std::string& text) {
-    QMessageBox box(BoxIcon(icon), FromWindows1252(ApplicationTitle), FromWindows1252(text), QMessageBox::Ok,
-                    QApplication::activeWindow(), BoxFlags);
-    box.exec();
+    ExecPlainTextBox(BoxIcon(icon), text, QMessageBox::Ok);
 }
 
 bool AskQtQuestion(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, FromWindows1252(ApplicationTitle), FromWindows1252(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow(), BoxFlags);
-    return box.exec() == QMessageBox::Yes;
+    return ExecPlainTextBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 } // namespace

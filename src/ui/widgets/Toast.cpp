@@ -13,6 +13,8 @@ Toast::Toast(QWidget* over)
     setObjectName(QStringLiteral("Toast"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // A notice may quote a collection's text or a file name, never markup.
+    setTextFormat(Qt::PlainText);
     setStyleSheet(QStringLiteral("QLabel { background: rgba(40, 40, 40, 225); color: white;"
                                  " border-radius: 6px; padding: 7px 14px; }"));
     setGraphicsEffect(Opacity);

@@ -4,6 +4,7 @@
 #include "support/RunCommand.h"
 #include "support/ScopedEnvironmentVariable.h"
 #include "support/TemporaryDirectory.h"
+#include "support/ThrowAwayUser.h"
 
 #include <QProcess>
 
@@ -370,6 +371,51 @@ TEST_F(RegistryHiveTest, WriteFollowsNoLinkThatAnotherUserControls) {
         EXPECT_FALSE(fs::exists(rootOnly + ".lock")) << c.name;
     }
     ASSERT_EQ(::chown(reg.c_str(), self, static_cast<gid_t>(-1)), 0);
+}
+
+// A link on the way to the settings folder is followed when it is the writer's own. As root, with the
+// settings folder of a home that another user owns, a link that user made (the settings folder itself, or a
+// folder above it, leading to a folder of root's) is refused, and nothing is written where it leads.
+TEST_F(RegistryHiveTest, WriteFollowsNoLinkOnTheWayThatAnotherUserMade) {
+    fs::create_directories(Folder("own/real"));
+    fs::create_directory_symlink("real", Folder("own/linked"));
+    RegistryHive(TRootKey::HKeyCurrentUser, Folder("own/linked")).WriteValue("\\Key\\", "a", "1");
+    EXPECT_EQ(ReadWholeFile(Folder("own/real") + "/HKEY_CURRENT_USER.ini"), "[Key]\na=1\n");
+
+    const mirtovan::testing::ThrowAwayUser other;
+    if (!other.Made())
+        GTEST_SKIP() << other.WhyNone();
+    const std::string rootOnly = Folder("root only");
+    fs::create_directories(rootOnly + "/mirtovan");
+    ::chmod(rootOnly.c_str(), 0700);
+    const std::string config = Folder("home") + "/.config";
+    fs::create_directories(config);
+    for (const std::string& theirs : {Folder("home"), config})
+        ASSERT_EQ(::chown(theirs.c_str(), other.Uid(), other.Gid()), 0);
+    const struct {
+        std::string Link;   // made by the other user in their home
+        std::string Target; // a folder of root's
+        std::string SettingsFolder;
+    } cases[] = {
+        {config + "/mirtovan", rootOnly, config + "/mirtovan"},
+        {config + "/above", rootOnly, config + "/above/mirtovan"},
+    };
+    for (const auto& c : cases) {
+        fs::create_directory_symlink(c.Target, c.Link);
+        ASSERT_EQ(::lchown(c.Link.c_str(), other.Uid(), other.Gid()), 0);
+        try {
+            RegistryHive(TRootKey::HKeyCurrentUser, c.SettingsFolder).WriteValue("\\Key\\", "a", "1");
+            ADD_FAILURE() << c.Link << ": written";
+        } catch (const RegistryError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The registry folder " + c.SettingsFolder + " is reached through the link " + c.Link +
+                          ", which another user could have made (it or its folder is not yours); it was not "
+                          "followed, and nothing was written.");
+        }
+    }
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(rootOnly), fs::recursive_directory_iterator()),
+              1)
+        << "only its own folder is in the root-only folder";
 }
 
 TEST_F(RegistryHiveTest, WriterWaitsForTheLockThenGivesUpWithAClearError) {

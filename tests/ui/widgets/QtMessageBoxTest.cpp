@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real message boxes: a title and a close box, nothing to minimise or maximise.
+// The real message boxes: a title and a close box, nothing to minimise or maximise, and the message as plain
+// text.
 
 #include "ui/widgets/QtMessageBox.h"
 
@@ -18,25 +19,34 @@ namespace {
 TEST(QtMessageBox, MessagesAndQuestionsOfferNoMinimiseOrMaximise) {
     const testing::ScopedEnvironmentVariable noSeam("MIRTOVAN_TEST_MESSAGE_FILE", std::nullopt);
     InstallQtMessageBox();
-    std::vector<Qt::WindowFlags> seen;
+    struct Seen {
+        Qt::WindowFlags Flags;
+        Qt::TextFormat Format;
+        QString Text;
+    };
+    std::vector<Seen> seen;
     // Reads the box that opens next and answers it.
     const auto readAndAnswer = [&seen] {
         QTimer::singleShot(0, [&seen] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            seen.push_back(box->windowFlags());
+            seen.push_back({box->windowFlags(), box->textFormat(), box->text()});
             box->done(QMessageBox::No);
         });
     };
+    // A message quoting a file name or a collection's text that looks like markup.
+    const std::string message = "<b>Cannot read</b> <img src=\"/nonexistent/picture.png\">.";
     readAndAnswer();
-    ShowMessage(MessageIcon::Error, "A message.");
+    ShowMessage(MessageIcon::Error, message);
     readAndAnswer();
-    EXPECT_FALSE(AskYesNo("A question?"));
+    EXPECT_FALSE(AskYesNo(message));
     ASSERT_EQ(seen.size(), 2u);
-    for (const Qt::WindowFlags flags : seen) {
-        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        EXPECT_TRUE(flags & Qt::WindowTitleHint);
-        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    for (const Seen& box : seen) {
+        EXPECT_FALSE(box.Flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(box.Flags & Qt::WindowTitleHint);
+        EXPECT_TRUE(box.Flags & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(box.Format, Qt::PlainText);
+        EXPECT_EQ(box.Text, QString::fromStdString(message));
     }
 }
 
