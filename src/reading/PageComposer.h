@@ -8,6 +8,7 @@
 #include "data/IndexTitles.h"
 #include "data/LineList.h"
 #include "data/RecordLayout.h"
+#include "reading/MarkerHighlight.h"
 
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ std::string RecordHeading(CollectionId collection, const RecordFields& fields);
 // worked out once, and each block goes straight onto the end of the page, without copies of its fields.
 class RecordBlockWriter {
 public:
-    // index is the loaded index page that chapter and section titles are looked up in; it and the marker
-    // must outlive the writer.
+    // index is the loaded index page that chapter and section titles are looked up in; it must outlive the
+    // writer.
     RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
                       const IndexPage& index, std::string_view marker);
     RecordBlockWriter(CollectionId collection, std::string_view applicationPath, const IndexPage& index,
@@ -55,11 +56,14 @@ public:
     // an id outside 1..7.
     void Append(std::string& page, bool odd, std::string_view record) const;
 
+    // About the bytes that the marker's highlight adds to the blocks of these records (a page's lines).
+    std::size_t ExpectedMarkerGrowth(std::string_view records) const;
+
 private:
     const CollectionInfo& Collection;
     const IndexPage& Index;
     std::string MarkerPicture;
-    std::string_view Marker; // empty when it highlights nothing
+    MarkerHighlight Marker;
 };
 
 // The information page of a collection made whole: every "res://" (any case) pointing into applicationPath

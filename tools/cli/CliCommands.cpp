@@ -22,10 +22,12 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 namespace mirtovan {
 namespace {
@@ -97,10 +99,57 @@ std::string TodayText() {
     return ExportDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, LocaleDateSeparator());
 }
 
+// Result lines as the terminal gets them, one after the other in one text: each book's short title is
+// looked up and converted once for a run of results in that book.
+class ResultLinesText final : public ResultLinePieces {
+public:
+    explicit ResultLinesText(const BookList& books)
+        : Books(books), Width(FindCollection(books.Collection())->ResultsListTitleWidth) {}
+
+    void Append(std::string_view record) {
+        ComposeResultLine(Books.Collection(), record, *this);
+        Lines.push_back('\n');
+    }
+    void AppendLine(std::string_view text) {
+        AppendDesktopText(Lines, text);
+        Lines.push_back('\n');
+    }
+    const std::string& Written() const { return Lines; }
+
+private:
+    void Text(std::string_view text) override { AppendDesktopText(Lines, text); }
+    void Title(int index) override {
+        if (!TitleIndex || *TitleIndex != index) {
+            TitleIndex = index;
+            TitleText = DesktopText(Books.ShortTitle(index, Width));
+        }
+        Lines.append(TitleText);
+    }
+
+    const BookList& Books;
+    const int Width;
+    std::optional<int> TitleIndex;
+    std::string TitleText;
+    std::string Lines;
+};
+
 } // namespace
 
+void AppendDesktopText(std::string& out, std::string_view text) {
+    // The pieces of result lines are short and nearly always plain ASCII without a CR, which stays as it is.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; }))
+        out.append(text);
+    else if (text.find("\r\n") == std::string_view::npos)
+        AppendWindows1252AsUtf8(out, text);
+    else
+        AppendWindows1252AsUtf8(out, WithLineFeeds(text));
+}
+
 std::string DesktopText(std::string_view text) {
-    return WithLineFeeds(Windows1252ToUtf8(text));
+    std::string desktop;
+    AppendDesktopText(desktop, text);
+    return desktop;
 }
 
 CliCommands::CliCommands(const CliArguments& arguments, std::FILE* output)
@@ -274,21 +323,27 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
     const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
 
     // The results are printed once every page has been read, so that a page that cannot be read ends the
-    // search with its message alone, as a search of the whole store does.
+    // search with its message alone, as a search of the whole store does. The lines are written as found,
+    // into one text; JSON objects need the records.
+    ResultLinesText lines(State.Books);
     std::vector<std::string> records;
+    std::size_t found = 0;
     const bool read = SearchPageByPage(State.Library(), State.Books, SearchUpperCase(text), book,
-                                       [&records](std::string_view record) { records.emplace_back(record); });
+                                       [&](std::string_view record) {
+                                           ++found;
+                                           if (Arguments.Json)
+                                               records.emplace_back(record);
+                                           else
+                                               lines.Append(record);
+                                       });
     if (!read || CoreMessages > 0)
         return ExitUsageOrInstall; // a page could not be read: the loader has said which
-    for (const std::string& record : records) {
-        if (Arguments.Json)
-            PrintJson(SearchResultJson(collection, record));
-        else
-            PrintLine(ResultLine(State.Books, record));
+    for (const std::string& record : records)
+        PrintJson(SearchResultJson(collection, record));
+    if (!Arguments.Json) {
+        lines.AppendLine(ResultsLabelText(found));
+        std::fwrite(lines.Written().data(), 1, lines.Written().size(), Output);
     }
-    const std::size_t found = records.size();
-    if (!Arguments.Json)
-        PrintLine(ResultsLabelText(found));
     if (found == 0)
         throw CliError(CliErrorKind::NothingFound,
                        "nothing found for " + Quoted(DesktopText(text)) + " in " + PlainName(collection));

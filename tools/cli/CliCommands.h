@@ -57,5 +57,7 @@ private:
 
 // Windows-1252 text as the desktop reads it: UTF-8 with line feeds for the records' CR LF.
 std::string DesktopText(std::string_view text);
+// The same, appended to out.
+void AppendDesktopText(std::string& out, std::string_view text);
 
 } // namespace mirtovan
