@@ -13,9 +13,10 @@ namespace {
 
 // Where every record matches, the scan touches little more than the start of each record, and the processor
 // does not fetch those ahead by itself: asking for the start of a record some records on, and for the bytes a
-// little ahead of the scan, keeps a search from a cold cache close to one sequential read.
+// little ahead of the scan, keeps a search from a cold cache close to one sequential read. A page ahead covers
+// what memory delivers while the scan waits on it; a quarter of that left a common word's scan some 20% slower.
 constexpr std::size_t RecordsAhead = 8;
-constexpr std::size_t StreamAhead = 1024;
+constexpr std::size_t StreamAhead = 4096;
 
 // One scan in progress: the pattern, its probes and the record the scan has reached.
 struct Scan {
