@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // mirtovan-cli search as a whole process on the largest demo collection, which builds its store from the
-// library on every run, side by side with grep -c -F -i on the same records written one a line, and with the
-// program's own start (--version) to show what of its time is only starting. The three run in turn in each
-// iteration, so all of them see the same machine load.
+// library on every run, side by side with grep -c -F -i and grep -F -i (which prints the lines it finds) on
+// the same records written one a line, and with the program's own start (--version) to show what of its time
+// is only starting. The four run in turn in each iteration, so all of them see the same machine load.
 
 #include "search/SearchSession.h"
 
@@ -124,30 +124,37 @@ std::size_t FoundCount(const std::string& printed) {
 void CliSearchAgainstGrep(benchmark::State& state, const char* word) {
     LargestCollection& largest = LargestCollection::Instance();
     const std::string collection(FindCollection(largest.Collection)->PlainName);
-    Samples cli, grep, start;
+    Samples cli, grep, grepLines, start;
     std::size_t found = 0;
     std::size_t round = 0;
     for (auto _ : state) {
-        std::string listed, counted;
+        std::string listed, counted, printed;
         double cliTime = 0;
         mirtovan::bench::RunRotated(
-            round++, {[&] {
-                          cliTime = Timed([&] {
-                              listed = RunProcess({MIRTOVAN_CLI_PATH, "search", collection, word});
-                          });
-                      },
-                      [&] {
-                          grep.Add(Timed([&] {
-                              counted = RunProcess(
-                                  {"grep", "-c", "-F", "-i", "-e", word, largest.RecordsFile.string()});
-                          }));
-                      },
-                      [&] { start.Add(Timed([&] {
-                                RunProcess({MIRTOVAN_CLI_PATH, "--version"});
-                            })); }});
+            round++,
+            {[&] {
+                 cliTime = Timed([&] {
+                     listed = RunProcess({MIRTOVAN_CLI_PATH, "search", collection, word});
+                 });
+             },
+             [&] {
+                 grep.Add(Timed([&] {
+                     counted =
+                         RunProcess({"grep", "-c", "-F", "-i", "-e", word, largest.RecordsFile.string()});
+                 }));
+             },
+             [&] {
+                 grepLines.Add(Timed([&] {
+                     printed = RunProcess({"grep", "-F", "-i", "-e", word, largest.RecordsFile.string()});
+                 }));
+             },
+             [&] { start.Add(Timed([&] {
+                       RunProcess({MIRTOVAN_CLI_PATH, "--version"});
+                   })); }});
         cli.Add(cliTime);
         found = FoundCount(listed);
-        if (found == 0 || found != std::stoul(counted)) {
+        if (found == 0 || found != std::stoul(counted) ||
+            found != static_cast<std::size_t>(std::count(printed.begin(), printed.end(), '\n'))) {
             state.SkipWithError("mirtovan-cli and grep disagree");
             return;
         }
@@ -155,8 +162,10 @@ void CliSearchAgainstGrep(benchmark::State& state, const char* word) {
     }
     Report(state, "cli_search", cli);
     Report(state, "grep_c", grep);
+    Report(state, "grep_lines", grepLines);
     Report(state, "cli_start", start);
-    state.counters["cli/grep"] = cli.Median() / grep.Median();
+    state.counters["cli/grep_c"] = cli.Median() / grep.Median();
+    state.counters["cli/grep_lines"] = cli.Median() / grepLines.Median();
     state.counters["found"] = static_cast<double>(found);
     state.SetLabel(largest.Label());
 }

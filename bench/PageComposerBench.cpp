@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Composing book pages as one display builds them: the largest book of the demo install, a synthetic book of
-// about 500 records of several KB each, five times larger than any sample book, and an Abu Dawud book of
-// 100,000 records against a named index of 20,000 lines, beside a floor that only concatenates the same
-// bytes.
+// about 500 records of several KB each, five times larger than any sample book, with and without a marker,
+// and an Abu Dawud book of 100,000 records against a named index of 20,000 lines, each beside a floor that
+// only appends the same page's lines, run in turn with it.
 
 #include "data/CollectionCatalogue.h"
 #include "data/PageLoader.h"
@@ -11,15 +11,21 @@
 #include "reading/BookPage.h"
 #include "reading/PageComposer.h"
 
+#include "Spread.h"
+
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 using namespace mirtovan;
+using namespace mirtovan::bench;
 
 namespace {
 
@@ -61,21 +67,83 @@ private:
     std::filesystem::path Path;
 };
 
-void ComposeLargestBook(benchmark::State& state, const char* marker) {
+// The lines of a composed page, appended each with its CR LF into memory kept from round to round: the least
+// that composing the page costs, sharing none of its code.
+class AppendLinesFloor {
+public:
+    explicit AppendLinesFloor(const std::string& page) : Lines(SplitLines(page)) {
+        std::size_t size = 0;
+        for (const std::string& line : Lines)
+            size += line.size() + 2;
+        Text.reserve(size);
+    }
+    std::size_t Run() {
+        Text.clear();
+        for (const std::string& line : Lines) {
+            Text.append(line);
+            Text.append("\r\n", 2);
+        }
+        benchmark::DoNotOptimize(Text.data());
+        return Text.size();
+    }
+    std::size_t Size() const { return Lines.size(); }
+
+private:
+    LineList Lines;
+    std::string Text;
+};
+
+// Page faults of this process so far: a composition that takes fresh memory faults it in page by page.
+long PageFaults() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The book composed without a marker and with one found 31,000 times, and the floor appending the unmarked
+// page's lines, in turn in every round. The marker's cost is judged against the page's own growth: the marked
+// page's bytes over the unmarked page's, what the highlight's bytes alone impose.
+void ComposeLargestBookAgainstItsFloor(benchmark::State& state) {
     OpenDatabase database;
     IndexPage indexLines;
-    std::size_t pageBytes = 0;
+    const auto compose = [&](const char* marker) {
+        return BuildBookPage(database.Module, ShahiBukhari, ApplicationPath, "2", marker, indexLines);
+    };
+    bool same = true;
+    // The time of one composition; the page is compared with the first one outside it.
+    const auto timed = [&](const char* marker, const std::string& expected) {
+        std::string text;
+        const double seconds = Timed([&] { text = compose(marker); });
+        same &= text == expected;
+        return seconds;
+    };
+    const std::string page = compose("");
+    const std::string markedPage = compose("PRAYER");
+    AppendLinesFloor floor(page);
+    Samples plain, marked, appended;
+    std::size_t round = 0;
     for (auto _ : state) {
-        const std::string text =
-            BuildBookPage(database.Module, ShahiBukhari, ApplicationPath, "2", marker, indexLines);
-        pageBytes = text.size();
-        benchmark::DoNotOptimize(text.data());
+        double plainTime = 0;
+        RunRotated(round++,
+                   {[&] { plainTime = timed("", page); }, [&] { marked.Add(timed("PRAYER", markedPage)); },
+                    [&] { appended.Add(Timed([&] { floor.Run(); })); }});
+        plain.Add(plainTime);
+        state.SetIterationTime(plainTime);
     }
-    state.counters["page_bytes"] = static_cast<double>(pageBytes);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pageBytes));
+    if (!same)
+        state.SkipWithError("a composition differs from the first");
+    Report(state, "page", plain);
+    Report(state, "marked", marked);
+    Report(state, "floor", appended);
+    const double growth = static_cast<double>(markedPage.size()) / static_cast<double>(page.size());
+    state.counters["page/floor"] = plain.Median() / appended.Median();
+    state.counters["marked/page"] = marked.Median() / plain.Median();
+    state.counters["growth"] = growth;
+    state.counters["marker/growth"] = marked.Median() / plain.Median() / growth;
+    state.counters["page_bytes"] = static_cast<double>(page.size());
+    state.counters["marked_bytes"] = static_cast<double>(markedPage.size());
 }
-BENCHMARK_CAPTURE(ComposeLargestBook, no_marker, "")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ComposeLargestBook, marker, "PRAYER")->Unit(benchmark::kMillisecond);
+BENCHMARK(ComposeLargestBookAgainstItsFloor)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The book with the largest page among the seven sample databases.
 struct DemoBook {
@@ -154,78 +222,61 @@ std::vector<ResourceEntry> DawudDatabase() {
 }
 
 // The largest Abu Dawud book against the longest named index: the index page is loaded once, as opening the
-// collection does, and each iteration composes the whole page. Its floor appends the very lines of that page
-// to one text, the least any composition of it costs; the two run interleaved (run with
-// --benchmark_repetitions and --benchmark_enable_random_interleaving).
-class DawudBook {
-public:
-    static DawudBook& Instance() {
-        static DawudBook book;
-        return book;
-    }
-    OpenDatabase Database{DawudDatabase()};
-    IndexPage Index;
-    LineList Page; // the composed page's lines, for the floor
-
-private:
-    DawudBook() {
-        LoadIndexPage(Database.Module, AbuDawud, -1, Index);
-        Page = SplitLines(BuildBookPage(Database.Module, AbuDawud, ApplicationPath, "1", "", Index));
-    }
-};
-
+// collection does, and each round composes the whole page, a page above the allocator's old mapping
+// threshold, and runs its floor, which appends the very lines of that page into memory kept from round to
+// round. From the second page on, the composition should take no fresh memory: its page faults are counted.
 void ComposeDawudBookAgainstNamedIndex(benchmark::State& state) {
-    DawudBook& book = DawudBook::Instance();
-    if (book.Page.size() < DawudRecords + 3) {
+    OpenDatabase database{DawudDatabase()};
+    IndexPage index;
+    LoadIndexPage(database.Module, AbuDawud, -1, index);
+    const auto compose = [&] {
+        return BuildBookPage(database.Module, AbuDawud, ApplicationPath, "1", "", index);
+    };
+    // The first page is not kept: each page of the rounds is freed before the next, as a shown page is once
+    // the next one replaces it.
+    std::size_t pageBytes = 0;
+    std::size_t pageHash = 0;
+    std::optional<AppendLinesFloor> floorLines;
+    {
+        const std::string page = compose();
+        pageBytes = page.size();
+        pageHash = std::hash<std::string>{}(page);
+        floorLines.emplace(page);
+    }
+    AppendLinesFloor& floor = *floorLines;
+    if (floor.Size() < DawudRecords + 3) {
         state.SkipWithError("the book or its index did not load");
         return;
     }
-    std::size_t pageBytes = 0;
+    Samples composed, appended;
+    std::size_t round = 0;
+    long faults = 0;
+    bool same = true;
     for (auto _ : state) {
-        const std::string text =
-            BuildBookPage(book.Database.Module, AbuDawud, ApplicationPath, "1", "", book.Index);
-        pageBytes = text.size();
-        benchmark::DoNotOptimize(text.data());
+        double composeTime = 0;
+        RunRotated(round++, {[&] {
+                                 std::string text;
+                                 const long before = PageFaults();
+                                 composeTime = Timed([&] { text = compose(); });
+                                 if (round > 1) // from the third page of the process on
+                                     faults = std::max(faults, PageFaults() - before);
+                                 same &=
+                                     text.size() == pageBytes && std::hash<std::string>{}(text) == pageHash;
+                             },
+                             [&] { appended.Add(Timed([&] { floor.Run(); })); }});
+        composed.Add(composeTime);
+        state.SetIterationTime(composeTime);
     }
-    state.counters["records"] = DawudRecords;
-    state.counters["index_lines"] = static_cast<double>(book.Index.Lines().size());
+    if (!same)
+        state.SkipWithError("a composition differs from the first");
+    Report(state, "page", composed);
+    Report(state, "floor", appended);
+    state.counters["page/floor"] = composed.Median() / appended.Median();
+    state.counters["most_faults"] = static_cast<double>(faults);
+    state.counters["index_lines"] = static_cast<double>(index.Lines().size());
     state.counters["page_bytes"] = static_cast<double>(pageBytes);
 }
-
-void ConcatenateDawudPageFloor(benchmark::State& state) {
-    const LineList& lines = DawudBook::Instance().Page;
-    std::size_t pageBytes = 0;
-    std::size_t size = 0;
-    for (const std::string& line : lines)
-        size += line.size() + 2;
-    for (auto _ : state) {
-        std::string text;
-        text.reserve(size);
-        for (const std::string& line : lines) {
-            text.append(line);
-            text.append("\r\n", 2);
-        }
-        pageBytes = text.size();
-        benchmark::DoNotOptimize(text.data());
-    }
-    state.counters["page_bytes"] = static_cast<double>(pageBytes);
-}
-
-double Minimum(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-double Maximum(const std::vector<double>& values) {
-    return *std::max_element(values.begin(), values.end());
-}
-
-BENCHMARK(ComposeDawudBookAgainstNamedIndex)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", Minimum)
-    ->ComputeStatistics("max", Maximum);
-BENCHMARK(ConcatenateDawudPageFloor)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", Minimum)
-    ->ComputeStatistics("max", Maximum);
+BENCHMARK(ComposeDawudBookAgainstNamedIndex)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

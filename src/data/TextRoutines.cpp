@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/TextRoutines.h"
 
+#include "data/NoCaseFinder.h"
+
 #include <charconv>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#define MIRTOVAN_FIND_SSE2 1
-#endif
 
 namespace mirtovan {
 
@@ -99,72 +96,14 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
-namespace {
-
-// The one or two bytes that equal c without regard to case: its lower and its upper case.
-struct CaseForms {
-    explicit CaseForms(char c) : Lower(LowerChar(c)), Upper(UpperChar(LowerChar(c))) {}
-    bool Match(char c) const { return c == Lower || c == Upper; }
-    char Lower;
-    char Upper;
-};
-
-#if MIRTOVAN_FIND_SSE2
-// A mask of the 16 bytes at text that equal the forms.
-inline unsigned MatchMask(const char* text, __m128i lower, __m128i upper) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lower), _mm_cmpeq_epi8(bytes, upper))));
-}
-#endif
-
-} // namespace
-
 std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::size_t start) {
-    if (pattern.empty() || pattern.size() > text.size() || start > text.size() - pattern.size())
-        return std::string::npos;
-    // Only the places whose first and last bytes both agree with the pattern's are compared whole; 16 places
-    // are tested at once.
-    const std::size_t last = pattern.size() - 1;
-    const std::size_t lastPlace = text.size() - pattern.size();
-    const CaseForms first(pattern.front());
-    const CaseForms final(pattern.back());
-    const auto matchesAt = [&](std::size_t place) {
-        return SameText(text.substr(place + 1, last), pattern.substr(1));
-    };
-    std::size_t place = start;
-#if MIRTOVAN_FIND_SSE2
-    const __m128i firstLower = _mm_set1_epi8(first.Lower);
-    const __m128i firstUpper = _mm_set1_epi8(first.Upper);
-    const __m128i finalLower = _mm_set1_epi8(final.Lower);
-    const __m128i finalUpper = _mm_set1_epi8(final.Upper);
-    for (; place + 15 <= lastPlace; place += 16) {
-        unsigned candidates = MatchMask(text.data() + place, firstLower, firstUpper) &
-                              MatchMask(text.data() + place + last, finalLower, finalUpper);
-        for (; candidates != 0; candidates &= candidates - 1) {
-            const std::size_t at = place + static_cast<std::size_t>(__builtin_ctz(candidates));
-            if (matchesAt(at))
-                return at;
-        }
-    }
-#endif
-    for (; place <= lastPlace; ++place)
-        if (first.Match(text[place]) && final.Match(text[place + last]) && matchesAt(place))
-            return place;
-    return std::string::npos;
+    return NoCaseFinder(pattern).Find(text, start);
 }
 
 std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern, std::string_view replacement) {
     std::string result;
     result.reserve(text.size());
-    std::size_t from = 0;
-    for (std::size_t at = FindNoCase(text, pattern); at != std::string::npos;
-         at = FindNoCase(text, pattern, from)) {
-        result.append(text.substr(from, at - from));
-        result.append(replacement);
-        from = at + pattern.size();
-    }
-    result.append(text.substr(from));
+    NoCaseFinder(pattern).AppendReplaced(result, text, replacement);
     return result;
 }
 

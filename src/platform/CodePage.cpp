@@ -71,6 +71,11 @@ std::size_t AsciiRunLength(std::string_view text) {
 std::string Windows1252ToUtf8(std::string_view text) {
     std::string utf8;
     utf8.reserve(text.size());
+    AppendWindows1252AsUtf8(utf8, text);
+    return utf8;
+}
+
+void AppendWindows1252AsUtf8(std::string& utf8, std::string_view text) {
     while (!text.empty()) {
         // Text is mostly ASCII, which stays as it is: whole runs of it are copied at once.
         const std::size_t ascii = AsciiRunLength(text);
@@ -91,7 +96,6 @@ std::string Windows1252ToUtf8(std::string_view text) {
             utf8 += static_cast<char>(0x80 | (code & 0x3F));
         }
     }
-    return utf8;
 }
 
 std::optional<std::string> Utf8ToWindows1252(std::string_view text) {

@@ -14,6 +14,8 @@ char16_t Windows1252Char(unsigned char byte);
 
 // The text in UTF-8; ASCII, CR LF included, is unchanged.
 std::string Windows1252ToUtf8(std::string_view text);
+// The same, appended to utf8.
+void AppendWindows1252AsUtf8(std::string& utf8, std::string_view text);
 
 // The next character of well-formed UTF-8 at text[i], advancing i; nothing (i unchanged) for a malformed
 // sequence, an overlong form or a surrogate.

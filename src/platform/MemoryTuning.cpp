@@ -15,10 +15,12 @@ namespace mirtovan {
 
 void KeepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
-    // Blocks up to 32 MB come from the heap rather than from mappings of their own, and up to 64 MB of free
-    // heap stays with the process.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // Blocks up to 128 MB, a book page of 100,000 records among them, come from the heap rather than from
+    // mappings of their own, which would be fresh memory on every page. Up to 256 MB of free heap stays with
+    // the process: the page being composed and the page shown until then, freed once the new one replaces it.
+    // Resting on a page hands it all back (ReturnFreedMemory).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
 }
 

@@ -6,7 +6,7 @@
 #include "platform/MessageBox.h"
 #include "reading/PageComposer.h"
 
-#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace mirtovan {
@@ -15,6 +15,16 @@ namespace {
 
 // The bytes a record's block adds to its record's own, about: the page is reserved once, whole.
 constexpr std::size_t BlockBytes = 640;
+
+// The line feeds of text, found by memchr: counting bytes one by one runs several times slower.
+std::size_t LineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    const char* end = text.data() + text.size();
+    for (const char* at = text.data();
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))); ++at)
+        ++count;
+    return count;
+}
 
 } // namespace
 
@@ -34,11 +44,11 @@ std::string BuildBookPage(ModuleHandle module, const BookList& books, std::strin
             throw std::invalid_argument("book number");
         if (collection.Id == ShahiMuslim)
             LoadIndexPage(module, collection, book, index);
-        const auto lines = static_cast<std::size_t>(std::count(records.begin(), records.end(), '\n'));
-        page.reserve(records.size() + (lines + 1) * BlockBytes + 4096);
+        const RecordBlockWriter writer(collection, applicationPath, index, marker, books.IsOwn());
+        page.reserve(records.size() + (LineFeeds(records) + 1) * BlockBytes +
+                     writer.ExpectedMarkerGrowth(records) + 4096);
         page += BuildPageHeader(applicationPath, collection, books, book - 1);
         page += "\r\n\r\n";
-        const RecordBlockWriter writer(collection, applicationPath, index, marker, books.IsOwn());
         bool odd = false;
         ForEachLine(records, [&](std::string_view record) {
             writer.Append(page, odd, record);

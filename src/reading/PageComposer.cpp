@@ -3,11 +3,11 @@
 
 #include "data/BookTitles.h"
 #include "data/IndexTitles.h"
-#include "data/PlainText.h"
 #include "data/ProductInfo.h"
 #include "data/RecordLayout.h"
 #include "data/StoredText.h"
 #include "data/TextRoutines.h"
+#include "reading/MarkerHighlight.h"
 #include "reading/ResPath.h"
 
 #include <initializer_list>
@@ -138,22 +138,6 @@ void AppendRecordHeading(std::string& out, CollectionId collection, const Record
     }
 }
 
-bool MarkerApplies(std::string_view marker) {
-    return TrimBlanks(marker).size() > 2;
-}
-
-// The body with every occurrence of the marker, letters compared without regard to case, replaced by the
-// marker as stored in red bold.
-void AppendMarked(std::string& out, std::string_view body, std::string_view marker) {
-    std::size_t from = 0;
-    for (std::size_t at = FindNoCase(body, marker); at != std::string_view::npos;
-         at = FindNoCase(body, marker, from)) {
-        AppendAll(out, {body.substr(from, at - from), MarkerHighlightStart, marker, MarkerHighlightEnd});
-        from = at + marker.size();
-    }
-    out += body.substr(from);
-}
-
 } // namespace
 
 std::string ResAddress(std::string_view applicationPath, std::string_view resourceName) {
@@ -231,11 +215,10 @@ std::string RecordHeading(CollectionId collection, const RecordFields& fields, b
 }
 
 std::string ApplyMarker(std::string_view body, std::string_view marker) {
-    if (!MarkerApplies(marker))
-        return std::string(body);
+    const MarkerHighlight highlight(marker);
     std::string marked;
     marked.reserve(body.size());
-    AppendMarked(marked, body, marker);
+    highlight.AppendMarked(marked, body);
     return marked;
 }
 
@@ -246,7 +229,11 @@ RecordBlockWriter::RecordBlockWriter(CollectionId collection, std::string_view a
 RecordBlockWriter::RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
                                      const IndexPage& index, std::string_view marker, bool leaveOutEmpty)
     : Collection(collection), Index(index), MarkerPicture(ResAddress(applicationPath, "marker_off_gif")),
-      Marker(MarkerApplies(marker) ? marker : std::string_view()), LeaveOutEmpty(leaveOutEmpty) {}
+      Marker(marker), LeaveOutEmpty(leaveOutEmpty) {}
+
+std::size_t RecordBlockWriter::ExpectedMarkerGrowth(std::string_view records) const {
+    return Marker.ExpectedGrowth(records);
+}
 
 void RecordBlockWriter::Append(std::string& page, bool odd, std::string_view record) const {
     if (!IsCollection(Collection.Id))
@@ -260,10 +247,7 @@ void RecordBlockWriter::Append(std::string& page, bool odd, std::string_view rec
     AppendAll(page,
               {"</font></td>", "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"",
                odd ? "f4" : "f1", "\">"});
-    if (Marker.empty())
-        page += fields.Last();
-    else
-        AppendMarked(page, fields.Last(), Marker);
+    Marker.AppendMarked(page, fields.Last());
     page += "<br>&nbsp;</font></td></tr></table><br><hr size=\"1\" color=\"#E0F0F0\">";
 }
 

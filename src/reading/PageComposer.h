@@ -8,6 +8,7 @@
 #include "data/IndexTitles.h"
 #include "data/LineList.h"
 #include "data/RecordLayout.h"
+#include "reading/MarkerHighlight.h"
 
 #include <string>
 #include <string_view>
@@ -52,10 +53,9 @@ std::string ArabicTitleHtml(const BookList& books, int bookIndex);
 // worked out once, and each block goes straight onto the end of the page, without copies of its fields.
 class RecordBlockWriter {
 public:
-    // index is the loaded index page that chapter and section titles are looked up in; it and the marker
-    // must outlive the writer.
-    // leaveOutEmpty (imported collections): the picture's title and the heading leave out a volume, chapter,
-    // section or narrator that the record has no value for.
+    // index is the loaded index page that chapter and section titles are looked up in; it must outlive the
+    // writer. leaveOutEmpty (imported collections): the picture's title and the heading leave out a volume,
+    // chapter, section or narrator that the record has no value for.
     RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
                       const IndexPage& index, std::string_view marker, bool leaveOutEmpty = false);
     RecordBlockWriter(CollectionId collection, std::string_view applicationPath, const IndexPage& index,
@@ -65,11 +65,14 @@ public:
     // an id outside 1..7.
     void Append(std::string& page, bool odd, std::string_view record) const;
 
+    // About the bytes that the marker's highlight adds to the blocks of these records (a page's lines).
+    std::size_t ExpectedMarkerGrowth(std::string_view records) const;
+
 private:
     const CollectionInfo& Collection;
     const IndexPage& Index;
     std::string MarkerPicture;
-    std::string_view Marker; // empty when it highlights nothing
+    MarkerHighlight Marker;
     bool LeaveOutEmpty;
 };
 

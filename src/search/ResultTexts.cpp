@@ -5,6 +5,7 @@
 #include "data/TextRoutines.h"
 #include "reading/PageComposer.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace mirtovan {
@@ -19,27 +20,54 @@ std::string NumberText(std::string_view field) {
     return TryParseInt(field, number) ? std::to_string(number) : std::string(field);
 }
 
-std::string ResultLine(const BookList& books, std::string_view record) {
-    const CollectionId collection = books.Collection();
+void ComposeResultLine(CollectionId collection, std::string_view record, ResultLinePieces& pieces,
+                       bool leaveOutEmpty) {
     if (!IsCollection(collection))
-        return {};
-    const std::vector<std::string> f = SplitRecord(collection, record);
-    const CollectionInfo& info = *FindCollection(collection);
-    auto title = [&](const std::string& field) {
-        return books.ShortTitle(TitleIndexOf(field), info.ResultsListTitleWidth);
+        return;
+    const RecordFields f = SplitRecordFields(collection, record);
+    const auto write = [&pieces](std::initializer_list<std::string_view> texts) {
+        for (std::string_view text : texts)
+            pieces.Text(text);
     };
     switch (collection) {
     case ShahiBukhari:
-        if (books.IsOwn() && f[0].empty()) // an imported collection has no volume
-            return "Book " + title(f[1]) + ". Hadith " + f[2] + ".";
-        return "Volumn " + f[0] + ". Book " + title(f[1]) + ". Hadith " + f[2] + ".";
+        if (!(leaveOutEmpty && f[0].empty())) // an imported collection has no volume
+            write({"Volumn ", f[0], ". "});
+        write({"Book "});
+        pieces.Title(TitleIndexOf(f[1]));
+        return write({". Hadith ", f[2], "."});
     case ShamaailTirmidhi:
-        return "Chapter " + title(f[0]) + ". Hadith " + f[2] + " (" + f[1] + ").";
+        write({"Chapter "});
+        pieces.Title(TitleIndexOf(f[0]));
+        return write({". Hadith ", f[2], " (", f[1], ")."});
     case FiqhUsSunnah:
-        return "Volumn " + f[0] + ". Book " + title(f[1]) + ". Fiqh " + f[2] + ".";
+        write({"Volumn ", f[0], ". Book "});
+        pieces.Title(TitleIndexOf(f[1]));
+        return write({". Fiqh ", f[2], "."});
     default: // Shahi Muslim, Maliks Muwatta, Abu Dawud, Extras
-        return "Book " + title(f[0]) + ". Hadith " + f[2] + ".";
+        write({"Book "});
+        pieces.Title(TitleIndexOf(f[0]));
+        return write({". Hadith ", f[2], "."});
     }
+}
+
+std::string ResultLine(const BookList& books, std::string_view record) {
+    class LineText final : public ResultLinePieces {
+    public:
+        explicit LineText(const BookList& books)
+            : Books(books), Width(FindCollection(books.Collection())->ResultsListTitleWidth) {}
+        void Text(std::string_view text) override { Line.append(text); }
+        void Title(int index) override { Line.append(Books.ShortTitle(index, Width)); }
+
+        const BookList& Books;
+        const int Width;
+        std::string Line;
+    };
+    if (!IsCollection(books.Collection()))
+        return {};
+    LineText line(books);
+    ComposeResultLine(books.Collection(), record, line, books.IsOwn());
+    return line.Line;
 }
 
 std::optional<ResultGotoTarget> ResultGoto(const BookList& books, std::string_view record) {

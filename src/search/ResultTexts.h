@@ -15,6 +15,23 @@ namespace mirtovan {
 // The record's line in the results list, for example "Volumn 1. Book 1. Revelation. Hadith 1.".
 std::string ResultLine(const BookList& books, std::string_view record);
 
+// Takes a result line piece by piece, so that a caller that writes many lines need not build each one: the
+// texts as the line holds them, and where the book's short title goes, its index (TitleIndexOf of the
+// record's book field).
+class ResultLinePieces {
+public:
+    virtual void Text(std::string_view text) = 0;
+    virtual void Title(int index) = 0;
+
+protected:
+    ~ResultLinePieces() = default;
+};
+
+// The pieces of the record's line in the results list, in order; nothing for an id outside 1..7.
+// leaveOutEmpty (imported collections) leaves out a volume the record has no value for.
+void ComposeResultLine(CollectionId collection, std::string_view record, ResultLinePieces& pieces,
+                       bool leaveOutEmpty = false);
+
 // Where Goto goes: the book (unit) number, and the heading line that the book's page writes above the
 // record, which the main window looks for once the page is shown.
 struct ResultGotoTarget {

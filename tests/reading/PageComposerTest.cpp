@@ -191,6 +191,19 @@ TEST(PageComposer, MarkerHighlight) {
          "a<b><font color=\"red\">\tAN</b></font> apple"},
         {"robustness: marker as stored, blanks kept", "a cat sat", " CAT",
          "a<b><font color=\"red\"> CAT</b></font> sat"},
+        {"boundary: the whole text", "Cat", "CAT", "<b><font color=\"red\">CAT</b></font>"},
+        {"boundary: longer than the text", "ca", "CAT", "ca"},
+        {"boundary: at both ends, side by side", "catCATcat x cat", "CAT",
+         "<b><font color=\"red\">CAT</b></font><b><font color=\"red\">CAT</b></font>"
+         "<b><font color=\"red\">CAT</b></font> x <b><font color=\"red\">CAT</b></font>"},
+        {"boundary: occurrences never overlap", "aaaaaaa", "AAA",
+         "<b><font color=\"red\">AAA</b></font><b><font color=\"red\">AAA</b></font>a"},
+        {"boundary: across a 16-byte step and in the last bytes", "0123456789abcdeCATCH 0123456789Catch",
+         "CATCH",
+         "0123456789abcde<b><font color=\"red\">CATCH</b></font> 0123456789"
+         "<b><font color=\"red\">CATCH</b></font>"},
+        {"nominal: accented letters of either case", "\xe9t\xe9 \xc9T\xc9", "\xc9T\xc9",
+         "<b><font color=\"red\">\xc9T\xc9</b></font> <b><font color=\"red\">\xc9T\xc9</b></font>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ApplyMarker(c.body, c.marker), c.expected) << c.name;

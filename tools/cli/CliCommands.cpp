@@ -24,10 +24,12 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 namespace mirtovan {
 namespace {
@@ -99,10 +101,62 @@ std::string TodayText() {
     return ExportDate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, LocaleDateSeparator());
 }
 
+// Result lines as the terminal gets them, one after the other in one text: each book's short title is
+// looked up and converted once for a run of results in that book.
+class ResultLinesText final : public ResultLinePieces {
+public:
+    explicit ResultLinesText(const BookList& books)
+        : Books(books), Width(FindCollection(books.Collection())->ResultsListTitleWidth) {}
+
+    void Append(std::string_view record) {
+        ComposeResultLine(Books.Collection(), record, *this, Books.IsOwn());
+        Lines.push_back('\n');
+    }
+    void AppendLine(std::string_view text) {
+        AppendDesktopText(Lines, text, StoredTextForm::Windows1252);
+        Lines.push_back('\n');
+    }
+    const std::string& Written() const { return Lines; }
+
+private:
+    void Text(std::string_view text) override { AppendDesktopText(Lines, text, Books.TextForm()); }
+    void Title(int index) override {
+        if (!TitleIndex || *TitleIndex != index) {
+            TitleIndex = index;
+            TitleText = DesktopText(Books.ShortTitle(index, Width), Books.TextForm());
+        }
+        Lines.append(TitleText);
+    }
+
+    const BookList& Books;
+    const int Width;
+    std::optional<int> TitleIndex;
+    std::string TitleText;
+    std::string Lines;
+};
+
 } // namespace
 
+void AppendDesktopText(std::string& out, std::string_view text, StoredTextForm form) {
+    // The pieces of result lines are short and nearly always plain ASCII without a CR (or, in an imported
+    // collection, a reference), which stays as it is.
+    if (std::all_of(text.begin(), text.end(), [form](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && c != '\r' &&
+                   (c != '&' || form == StoredTextForm::Windows1252);
+        }))
+        out.append(text);
+    else if (form == StoredTextForm::WithReferences)
+        out.append(WithLineFeeds(StoredTextToUtf8(text, form)));
+    else if (text.find("\r\n") == std::string_view::npos)
+        AppendWindows1252AsUtf8(out, text);
+    else
+        AppendWindows1252AsUtf8(out, WithLineFeeds(text));
+}
+
 std::string DesktopText(std::string_view text, StoredTextForm form) {
-    return WithLineFeeds(StoredTextToUtf8(text, form));
+    std::string desktop;
+    AppendDesktopText(desktop, text, form);
+    return desktop;
 }
 
 CliCommands::CliCommands(const CliArguments& arguments, std::FILE* output)
@@ -281,21 +335,28 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
     const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
 
     // The results are printed once every page has been read, so that a page that cannot be read ends the
-    // search with its message alone, as a search of the whole store does.
+    // search with its message alone, as a search of the whole store does. The lines are written as found,
+    // into one text; JSON objects need the records.
+    ResultLinesText lines(State.Books);
     std::vector<std::string> records;
+    std::size_t found = 0;
     const bool read = SearchPageByPage(State.Library(), State.Books, SearchUpperCase(text), book,
-                                       [&records](std::string_view record) { records.emplace_back(record); });
+                                       [&](std::string_view record) {
+                                           ++found;
+                                           if (Arguments.Json)
+                                               records.emplace_back(record);
+                                           else
+                                               lines.Append(record);
+                                       });
     if (!read || CoreMessages > 0)
         return ExitUsageOrInstall; // a page could not be read: the loader has said which
-    for (const std::string& record : records) {
-        if (Arguments.Json)
-            PrintJson(SearchResultJson(collection, record));
-        else
-            PrintLine(ResultLine(State.Books, record));
+    for (const std::string& record : records)
+        PrintJson(SearchResultJson(collection, record));
+    if (!Arguments.Json) {
+        lines.AppendLine(ResultsLabelText(found));
+        const std::string written = WithVisibleControls(lines.Written());
+        std::fwrite(written.data(), 1, written.size(), Output);
     }
-    const std::size_t found = records.size();
-    if (!Arguments.Json)
-        PrintLine(ResultsLabelText(found));
     if (found == 0)
         throw CliError(CliErrorKind::NothingFound,
                        "nothing found for " + Quoted(DesktopText(text)) + " in " + PlainName(collection));

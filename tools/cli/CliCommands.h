@@ -62,5 +62,7 @@ private:
 // Stored text as the desktop reads it: UTF-8 with line feeds for the records' CR LF; an imported
 // collection's references decoded.
 std::string DesktopText(std::string_view text, StoredTextForm form = StoredTextForm::Windows1252);
+// The same, appended to out.
+void AppendDesktopText(std::string& out, std::string_view text, StoredTextForm form);
 
 } // namespace mirtovan
