@@ -25,7 +25,9 @@ void MailCommands::miEmailHadithClick() {
 }
 
 void MailCommands::SendMail(const std::string& mailText) {
-    if (!mailText.empty() && SendHadithMail(mailText, WaitWithWindowsBlocked) == 0)
+    if (!mailText.empty() && SendHadithMail(mailText, [this](pid_t child) {
+            return WaitWithWindowsBlocked(child, Window.DialogParent());
+        }) == 0)
         Window.ShowNotice(QStringLiteral("Hadith handed to the mail program."));
 }
 
