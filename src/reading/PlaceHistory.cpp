@@ -12,22 +12,27 @@ void PlaceHistory::Leave(const ShownPlace& left) {
     Behind.push_back(left);
 }
 
-std::optional<ShownPlace> PlaceHistory::Back(const ShownPlace& current) {
-    if (Behind.empty())
+namespace {
+
+// The step from current to the last place of from, current going onto to.
+std::optional<ShownPlace> Step(std::vector<ShownPlace>& from, std::vector<ShownPlace>& to,
+                               const ShownPlace& current) {
+    if (from.empty())
         return std::nullopt;
-    const ShownPlace place = Behind.back();
-    Behind.pop_back();
-    Ahead.push_back(current);
+    const ShownPlace place = from.back();
+    from.pop_back();
+    to.push_back(current);
     return place;
 }
 
+} // namespace
+
+std::optional<ShownPlace> PlaceHistory::Back(const ShownPlace& current) {
+    return Step(Behind, Ahead, current);
+}
+
 std::optional<ShownPlace> PlaceHistory::Forward(const ShownPlace& current) {
-    if (Ahead.empty())
-        return std::nullopt;
-    const ShownPlace place = Ahead.back();
-    Ahead.pop_back();
-    Behind.push_back(current);
-    return place;
+    return Step(Ahead, Behind, current);
 }
 
 void PlaceHistory::Clear() {

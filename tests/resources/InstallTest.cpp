@@ -139,9 +139,11 @@ TEST_F(InstallTest, TheDefaultInstallIsTheReaderWithTheSamplesAndValidDesktopFil
                  std::sregex_iterator(seeAlso.begin(), seeAlso.end(), reference), std::sregex_iterator()))
             EXPECT_TRUE(fs::exists(Staged() / "share/man/man1" / (match[1].str() + ".1.gz")))
                 << page << " refers to " << match[0] << ", which is not installed";
-        if (program == "mirtovan")
-            for (const std::string& other : installedPages)
+        if (program == "mirtovan") {
+            for (const std::string& other : installedPages) {
                 EXPECT_TRUE(other == program || seeAlso.find(other + "(1)") != std::string::npos) << other;
+            }
+        }
     }
     const CommandResult cliPage =
         RunCommand("LC_ALL=C.UTF-8 MANWIDTH=200 man -l " + Quoted(Staged() / "share/man/man1/mirtovan-cli.1.gz"));

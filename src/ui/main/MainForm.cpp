@@ -249,8 +249,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::ShowHeldPage() {
-    if (std::exchange(PageHeld, false))
-        TreeViewChange();
+    if (!std::exchange(PageHeld, false))
+        return;
+    TreeChangeDelay.stop(); // a selection made meanwhile shows here, once
+    TreeViewChange();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -374,7 +374,7 @@ TEST_F(Commands, EmailHandsTheHadithToTheComposerOrReportsThatThereIsNone) {
     const MailMessage expected = HadithMailMessage(expectedMail);
     EXPECT_EQ(expected.Subject, "Mirtovan : Extras.");
     EXPECT_EQ(desktop.Arguments(),
-              "--utf8\0--subject\0"s + expected.Subject + '\0' + "--body\0"s + expected.Body + '\0');
+              "--utf8\0--subject\0"s + expected.Subject + '\0' + "--body\0"s + DesktopStandIns::AsComposerGetsIt(expected.Body) + '\0');
     EXPECT_NE(expected.Body.find("The Authority Of Abu Huraira : First &amp; <b>bold</b> text."),
               std::string::npos)
         << expected.Body;

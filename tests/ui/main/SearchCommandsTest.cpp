@@ -193,7 +193,7 @@ TEST_F(Search, EmailHandsTheResultsTextToTheComposer) {
     EXPECT_EQ(expected.Subject, "Mirtovan : Extras.");
     EXPECT_NE(expected.Body.find("The Authority Of Abu Huraira : First"), std::string::npos) << expected.Body;
     EXPECT_EQ(desktop.Arguments(),
-              "--utf8\0--subject\0"s + expected.Subject + '\0' + "--body\0"s + expected.Body + '\0');
+              "--utf8\0--subject\0"s + expected.Subject + '\0' + "--body\0"s + DesktopStandIns::AsComposerGetsIt(expected.Body) + '\0');
     EXPECT_EQ(Tree().SelectedPosition(), 0) << "no goto";
     EXPECT_EQ(ShownNotice(), QStringLiteral("Hadith handed to the mail program."));
     EXPECT_TRUE(Messages.Take().empty());
