@@ -17,6 +17,7 @@ packages=(
   dbus-x11                                # the no-process-left test: what a reader could leave behind
   nlohmann-json3-dev                      # mirtovan-import reads the datasets' JSON
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0 # the screen reader's test: the AT-SPI bus and a client
+  openbox                                 # a window manager for the restart test, which maximises the window
   "$@"                                    # what the caller needs besides
 )
 

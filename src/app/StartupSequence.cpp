@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartupSequence.h"
 
+#include "app/RunningReader.h"
 #include "data/ProductInfo.h"
 #include "platform/MessageBox.h"
 #include "platform/registry/TAMReg.h"
@@ -11,11 +12,14 @@
 #include "ui/browser/BrowserEngine.h"
 #include "ui/browser/InformationDlg.h"
 #include "ui/browser/WebBrowser.h"
+#include "ui/commands/SwitchSetting.h"
+#include "ui/commands/UserSettings.h"
 #include "ui/main/BookTree.h"
 #include "ui/main/MainForm.h"
 #include "ui/widgets/QtMessageBox.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -152,9 +156,19 @@ private:
     static inline QtMessageHandler Previous = nullptr;
 };
 
+// A later start asked for the reader: its window comes to the front, out of the task bar if it was there.
+// Before the window shows (behind the splash) there is nothing to do: it is about to come up on top.
+void BringToFront(QWidget* window) {
+    if (!window || !window->isVisible())
+        return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
-int RunProgram(int argc, char** argv) {
+int RunProgram(int argc, char** argv, bool newWindow) {
     PrepareBrowserEngine();
     std::optional<WindowSystemStart> windowSystemStart(std::in_place);
     QApplication application(argc, argv);
@@ -177,9 +191,18 @@ int RunProgram(int argc, char** argv) {
         return 1;
     }
 
-    auto splash = std::make_unique<TSplashScreenDlg>(SplashMinimumMs());
-    splash->show();
-    splash->repaint();
+    QPointer<QWidget> shownWindow;
+    RunningReader runningReader([&shownWindow] { BringToFront(shownWindow); });
+    if (!newWindow && !runningReader.Register() && ActivateRunningReader())
+        return 0;
+
+    // View > Show Splash at Start-up: off, the window comes up as soon as it is made.
+    std::unique_ptr<TSplashScreenDlg> splash;
+    if (SwitchSetting::StoredOn(SplashSwitchName)) {
+        splash = std::make_unique<TSplashScreenDlg>(SplashMinimumMs());
+        splash->show();
+        splash->repaint();
+    }
     QApplication::setApplicationName(
         QString::fromLatin1(ApplicationTitle.data(), static_cast<qsizetype>(ApplicationTitle.size())));
 
@@ -189,11 +212,12 @@ int RunProgram(int argc, char** argv) {
     TSearchDlg searchDlg(informationDlg);
     mainForm.SetSearchDialog(&searchDlg);
 
-    while (!splash->FormCloseQuery())
+    while (splash && !splash->FormCloseQuery())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     splash.reset();
 
     mainForm.ShowAtStart();
+    shownWindow = &mainForm;
     ArmTestSeams(mainForm);
     return QApplication::exec();
 }

@@ -28,9 +28,16 @@ void AddHiddenOption(QCommandLineParser& parser, const char* name, const QString
     parser.addOption(option);
 }
 
-// The exit code when the command line ends the program before it starts, else nullopt. A core application
-// reads it, so --help and --version work without a display and open no window.
-std::optional<int> ReadCommandLine(int argc, char** argv) {
+constexpr const char* NewWindowOption = "new-window";
+
+struct StartRequest {
+    std::optional<int> ExitCode; // set when the command line ends the program before it starts
+    bool NewWindow = false;
+};
+
+// What the command line asks for. A core application reads it, so --help and --version work without a
+// display and open no window.
+StartRequest ReadCommandLine(int argc, char** argv) {
     int coreArgc = argc;
     QCoreApplication core(coreArgc, argv);
     mirtovan::SetProgramIdentity("mirtovan", mirtovan::VersionNumber);
@@ -43,18 +50,26 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
         AddHiddenOption(parser, name, QStringLiteral("value"));
     for (const char* name : QtFlags)
         AddHiddenOption(parser, name, QString());
-    return mirtovan::ParseCommandLine(parser, QCoreApplication::arguments(), {});
+    parser.addOption(QCommandLineOption(
+        QString::fromLatin1(NewWindowOption),
+        QStringLiteral("Opens a window of its own even while the reader runs in this desktop session\n"
+                       "(else the running reader comes to the front).")));
+    StartRequest request;
+    request.ExitCode = mirtovan::ParseCommandLine(parser, QCoreApplication::arguments(), {});
+    request.NewWindow = !request.ExitCode && parser.isSet(QString::fromLatin1(NewWindowOption));
+    return request;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     mirtovan::KeepFreedMemoryForReuse();
-    if (const std::optional<int> exitCode = ReadCommandLine(argc, argv))
-        return *exitCode;
+    const StartRequest request = ReadCommandLine(argc, argv);
+    if (request.ExitCode)
+        return *request.ExitCode;
     // Desktops match the window with its desktop entry (and on Wayland, its icon) by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(
         mirtovan::DesktopFileName.data(), static_cast<qsizetype>(mirtovan::DesktopFileName.size())));
     mirtovan::KeepSessionBusFromBeingLaunched();
-    return mirtovan::RunProgram(argc, argv);
+    return mirtovan::RunProgram(argc, argv, request.NewWindow);
 }

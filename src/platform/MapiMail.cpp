@@ -18,13 +18,23 @@ std::size_t LongestArgument() {
     return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)) * 32 - 1;
 }
 
+// The composer writes every line end of the body as CR LF itself: a CR of the text's own would come out doubled.
+std::string WithLineFeedEnds(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            lines += text[i];
+    return lines;
+}
+
 std::vector<std::string> ComposerArguments(std::string_view subject, std::string_view body) {
     // Without --utf8 the composer converts from the locale's character set, which garbles UTF-8 under "C".
     std::vector<std::string> arguments{"--utf8"};
     if (!subject.empty())
         arguments.insert(arguments.end(), {"--subject", std::string(subject)});
     if (!body.empty())
-        arguments.insert(arguments.end(), {"--body", std::string(body)});
+        arguments.insert(arguments.end(), {"--body", WithLineFeedEnds(body)});
     return arguments;
 }
 

@@ -12,7 +12,7 @@ namespace mirtovan {
 inline constexpr std::string_view MailComposerProgram = "xdg-email";
 
 // Runs "xdg-email --utf8 [--subject S] [--body B]" (an empty text is left out) with the Windows-1252 texts in
-// UTF-8, and waits for it through wait. The result is the composer's exit code, or -1 when no composer
+// UTF-8 (the body's CR LF line ends as LF: the composer makes its own CR LF), and waits for it through wait. The result is the composer's exit code, or -1 when no composer
 // program is on PATH (or it cannot be started). A non-zero result is reported in an error message box,
 // "Unable to send hadith email. Ref (n).", before it is returned. A text longer than the system takes in one
 // argument starts nothing: the message box says "The hadith is too long to hand to the mail program." and the

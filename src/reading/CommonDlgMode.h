@@ -38,6 +38,8 @@ inline constexpr std::string_view AboutProductText = ApplicationTitle;
 inline constexpr std::string_view AboutVersionText = "Version 1.1  (Build 1.78)";
 inline constexpr std::string_view AboutCopyrightText =
     "Copyright \xA9 Velkarin Solutions. All rights reserved.";
+// The About box's line under the copyright: the licence the program is given under.
+inline constexpr std::string_view AboutLicenceText = "Free software under GPL-3.0-or-later, without any warranty.";
 
 // How one mode sets up the dialog. The bevel shows in every mode.
 struct CommonDlgModeLayout {

@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages of this build, installed with dpkg and used as an ordinary user with an empty home would
 # use them: the installed reader started under a private X server and led by key presses (a bookmark, the text
-# marker, a zoom), closed, started again, led once more, closed; then the packages purged.
+# marker, a zoom), closed, started again, led once more (a goto), closed, started and closed twice more
+# untouched; then the packages purged.
 # Checks: every start shows the window with no message; the second start read the first run's bookmark and
 # zoom (its own bookmark goes into the next slot, its zoom goes on from the kept one); the marker is not
 # kept (it lives as long as the window); the machine-wide settings file is unchanged byte for byte; the
-# window's class is the desktop entry's; after the purge, no file of the packages is left.
+# window's class is the desktop entry's; the two untouched runs reopen the place the second run left; after the
+# purge, no file of the packages is left.
 #   InstalledPackageTest.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -99,8 +101,8 @@ DRIVER
         fail "the window's class is not the desktop entry's $window_class: $(cat "$home/class-$run.txt")"
 }
 
-user_value() { # FILE NAME: the value of the first line whose key ends in \NAME
-    sed -n "s/^.*\\\\$2=//p" "$home/.config/mirtovan/$1" 2>/dev/null | head -n 1
+user_value() { # FILE NAME: the value of the first line whose key ends in \NAME, without its quotes
+    sed -n "s/^.*\\\\$2=//p" "$home/.config/mirtovan/$1" 2>/dev/null | tr -d '"' | head -n 1
 }
 # Keys of a dialog of the reader: type the answer, then Return.
 answer() { echo "focus; xdotool key $1; sleep 1; xdotool type --delay 50 '$2'; sleep 0.5; xdotool key Return; sleep 2"; }
@@ -115,9 +117,11 @@ echo "kept: bookmark '$first_bookmark', zoom '$first_zoom'"
 [[ -n $first_bookmark ]] || fail "the bookmark was not saved"
 [[ -n $first_zoom && $first_zoom != 100 ]] || fail "the zoom was not saved"
 
-echo "== second run: a bookmark at 2:6, one more step of zoom"
+echo "== second run: a bookmark at 2:6, one more step of zoom, a goto to 2:8"
 run_reader 2 "$(answer ctrl+b 2:6)
-focus; xdotool key ctrl+equal; sleep 2"
+focus; xdotool key ctrl+equal; sleep 2
+$(answer F9 2:8)
+sleep 2"
 [[ $(user_value HKEY_LOCAL_MACHINE.ini Bookmark1) == "$first_bookmark" ]] ||
     fail "the first bookmark was lost: $(cat "$home/.config/mirtovan/HKEY_LOCAL_MACHINE.ini")"
 [[ -n $(user_value HKEY_LOCAL_MACHINE.ini Bookmark2) ]] ||
@@ -128,6 +132,20 @@ if grep -rqi 'marker\|=THE$' "$home/.config/mirtovan"; then fail "the marker was
 [[ $(sha256sum "$machine_hive") == "$machine_sum" ]] || fail "the machine-wide settings file changed"
 [[ ! -e $machine_hive.lock ]] || fail "a lock was made beside the machine-wide settings file"
 echo "kept: $(grep -c Bookmark "$home/.config/mirtovan/HKEY_LOCAL_MACHINE.ini") bookmarks, zoom $second_zoom"
+
+echo "== two more runs, touching nothing: the place stays"
+left_place=$(user_value HKEY_CURRENT_USER.ini LastPlace)
+[[ $left_place =~ ^1,3,([0-9]+)$ ]] || fail "the second run did not leave book 2 of Shahi Bukhari: '$left_place'"
+left_y=${BASH_REMATCH[1]}
+((left_y > 0)) || fail "the goto to 2:8 left the page at its top"
+for run in 3 4; do
+    run_reader $run ""
+    place=$(user_value HKEY_CURRENT_USER.ini LastPlace)
+    [[ $place =~ ^1,3,([0-9]+)$ ]] || fail "run $run left another book: '$place' (after '$left_place')"
+    y=${BASH_REMATCH[1]}
+    ((y - left_y <= 40 && left_y - y <= 40)) || fail "run $run moved the place from '$left_place' to '$place'"
+done
+echo "kept: the place $left_place"
 
 echo "== purging"
 dpkg --purge mirtovan-samples mirtovan

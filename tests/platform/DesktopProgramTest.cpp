@@ -34,7 +34,7 @@ TEST_F(DesktopProgramTest, MailGoesToTheComposerAsAnArgumentListInUtf8) {
     // Quotes, a semicolon and a dollar would do harm in a shell command line; here they are plain text.
     EXPECT_EQ(SendMapiMail("Subject \"quoted\"; $(rm -rf x)", "Line one\r\nCaf\xE9 \x80 `x`"), 0);
     EXPECT_EQ(Arguments(), "--utf8\0--subject\0Subject \"quoted\"; $(rm -rf x)\0--body\0"
-                           "Line one\r\nCaf\xC3\xA9 \xE2\x82\xAC `x`\0"s);
+                           "Line one\nCaf\xC3\xA9 \xE2\x82\xAC `x`\0"s);
     EXPECT_TRUE(Messages.Take().empty());
 
     EXPECT_EQ(SendMapiMail("", "Body only"), 0);

@@ -62,10 +62,11 @@ TEST(HadithMail, SendsThroughTheComposerAndReportsItsFailure) {
                              "Narrated By \x93Umar\x94 : <p>Text</p>"),
               0);
     EXPECT_EQ(ReadWholeFile(arguments), "--utf8\0--subject\0Hadith from Shahi Bukhari.\0--body\0"
-                                        "Vol 1, Book 1. Revelation. Hadith 001.\r\n"
-                                        "Narrated By \xE2\x80\x9CUmar\xE2\x80\x9D : \r\n\r\nText"
-                                        "\r\n\r\n\r\n\r\n\r\n\r\nMirtovan Version 1.0\r\n"
-                                        "Velkarin Solutions (UK).\r\nwww.velkarin.example\0"s);
+                                        "Vol 1, Book 1. Revelation. Hadith 001.\n"
+                                        "Narrated By \xE2\x80\x9CUmar\xE2\x80\x9D : \n\nText"
+                                        "\n\n\n\n\n\nMirtovan Version 1.0\n"
+                                        "Velkarin Solutions (UK).\nwww.velkarin.example\0"s)
+        << "the composer makes its own CR LF of each line end";
     EXPECT_TRUE(messages.Take().empty());
 
     exitCode.Set("1"); // the user closed the compose window

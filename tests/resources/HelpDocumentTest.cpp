@@ -35,5 +35,11 @@ TEST(HelpDocument, NamesEveryCommandKeyAndNeedsNothingFromOutside) {
         EXPECT_EQ(help.find(outside), std::string::npos) << outside;
 }
 
+TEST(HelpDocument, SaysTheProgramsLicence) {
+    const std::string help = ReadWhole(testing::DemoFile("Help.html"));
+    EXPECT_NE(help.find("<h2 id=\"licence\">Licence</h2>"), std::string::npos);
+    EXPECT_NE(help.find("<code>GPL-3.0-or-later</code>"), std::string::npos);
+}
+
 } // namespace
 } // namespace mirtovan

@@ -11,10 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ranges>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace mirtovan {
 namespace {
@@ -54,7 +58,9 @@ protected:
                           Quoted(Home() / ".config") + " XDG_CONFIG_DIRS=" + Quoted(Temp.Path() / "no-xdg") +
                           " QT_QPA_PLATFORM=offscreen MIRTOVAN_TEST_QUIT_WHEN_SHOWN=1 MIRTOVAN_SPLASH_MS=0"
                           " MIRTOVAN_TEST_MESSAGE_FILE=" +
-                          Quoted(Messages()) + " timeout 120 " + Quoted(Prefix() / "bin" / "mirtovan"));
+                          Quoted(Messages()) + " timeout 120 " + Quoted(Prefix() / "bin" / "mirtovan") +
+                          " --new-window"); // a reader the developer runs must not take the start
+
     }
 
     fs::path Prefix() const { return Temp.Path() / "root"; }
@@ -115,16 +121,33 @@ TEST_F(InstallTest, TheDefaultInstallIsTheReaderWithTheSamplesAndValidDesktopFil
     EXPECT_NE(testing::ReadWholeFile(Staged() / metainfo).find("<project_license>GPL-3.0-or-later<"),
               std::string::npos);
 
-    // The man pages read without a warning and name their programs.
-    for (const char* program : {"mirtovan", "mirtovan-install", "mirtovan-cli", "mirtovan-import"}) {
+    // The man pages read without a warning, name their programs and refer only to pages installed with them;
+    // the reader's page refers to every other one.
+    const std::vector<std::string> installedPages{"mirtovan", "mirtovan-install", "mirtovan-cli", "mirtovan-import"};
+    for (const std::string& program : installedPages) {
         const fs::path page = Staged() / "share/man/man1" / (std::string(program) + ".1.gz");
         const CommandResult check =
             RunCommand("zcat " + Quoted(page) + " | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z");
         EXPECT_EQ(check.ExitCode, 0) << check.Output;
         EXPECT_EQ(check.Output, "") << page;
         const CommandResult text = RunCommand("LC_ALL=C.UTF-8 MANWIDTH=80 man -l " + Quoted(page));
-        EXPECT_NE(text.Output.find(std::string(program) + " - "), std::string::npos) << text.Output;
+        EXPECT_NE(text.Output.find(program + " - "), std::string::npos) << text.Output;
+        const std::string seeAlso = text.Output.substr(std::min(text.Output.find("SEE ALSO"), text.Output.size()));
+        ASSERT_FALSE(seeAlso.empty()) << page;
+        for (const std::regex reference{R"(([a-z-]+)\(1\))"};
+             const std::smatch& match : std::ranges::subrange(
+                 std::sregex_iterator(seeAlso.begin(), seeAlso.end(), reference), std::sregex_iterator()))
+            EXPECT_TRUE(fs::exists(Staged() / "share/man/man1" / (match[1].str() + ".1.gz")))
+                << page << " refers to " << match[0] << ", which is not installed";
+        if (program == "mirtovan") {
+            for (const std::string& other : installedPages) {
+                EXPECT_TRUE(other == program || seeAlso.find(other + "(1)") != std::string::npos) << other;
+            }
+        }
     }
+    const CommandResult cliPage =
+        RunCommand("LC_ALL=C.UTF-8 MANWIDTH=200 man -l " + Quoted(Staged() / "share/man/man1/mirtovan-cli.1.gz"));
+    EXPECT_NE(cliPage.Output.find("as the reader writes it: UTF-8 text"), std::string::npos) << cliPage.Output;
 }
 
 TEST_F(InstallTest, TheInstalledReaderStartsAtOnceAndAUserRecordStillWins) {

@@ -25,7 +25,9 @@ export MIRTOVAN_REGISTRY_DIR=$registry
 export MIRTOVAN_SPLASH_MS=1000 MIRTOVAN_TEST_SHOW_BOOK=${MIRTOVAN_TEST_SHOW_BOOK:-2}
 export MIRTOVAN_TEST_SCREENSHOT=$screenshot
 scale=${QT_SCALE_FACTOR:-1}
-timeout 120 xvfb-run -a -s "-screen 0 $((1280 * scale))x$((800 * scale))x24" "$program"
+# A window of its own: the other smoke run, or a reader of the developer's on the same session bus, must not
+# take the start.
+timeout 120 xvfb-run -a -s "-screen 0 $((1280 * scale))x$((800 * scale))x24" "$program" --new-window
 
 [[ -s "$screenshot" ]] || { echo "no screenshot was saved"; exit 1; }
 if command -v identify >/dev/null; then

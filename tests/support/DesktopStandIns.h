@@ -54,6 +54,13 @@ public:
         "while [ ! -e \"$ARGUMENTS.release\" ] && [ $i -lt 200 ]; do /bin/sleep 0.05; i=$((i+1)); done\n"
         "exit \"${EXIT_CODE:-0}\"\n";
 
+    // A mail body as the composer gets it: with LF line ends, as it makes its own CR LF.
+    static std::string AsComposerGetsIt(std::string body) {
+        for (std::size_t at = body.find("\r\n"); at != std::string::npos; at = body.find("\r\n", at))
+            body.erase(at, 1);
+        return body;
+    }
+
     // Ends a stand-in that stays open.
     void Release() const { Folder.Write("arguments.release", ""); }
 

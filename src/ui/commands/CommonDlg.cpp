@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -105,6 +106,8 @@ TCommonDlg::TCommonDlg(QWidget* parent)
     VersionLabel->hide();
     CopyrightLabel = MakeLabel(this, "CopyrightLabel", {64, 38}, FromWindows1252(AboutCopyrightText));
     CopyrightLabel->hide();
+    LicenceLabel = MakeLabel(this, "LicenceLabel", {64, 54}, FromWindows1252(AboutLicenceText));
+    LicenceLabel->hide();
 
     TextBox = new QLineEdit(this);
     TextBox->setObjectName(QStringLiteral("EditBox"));
@@ -145,10 +148,10 @@ void TCommonDlg::SetMode(TCommonDlgMode mode) {
         TextBox->setMaxLength(layout->EditMaxLength);
     ChoiceBox->setVisible(layout->ComboBoxVisible);
     MessageLabel->setBuddy(layout->ComboBoxVisible ? static_cast<QWidget*>(ChoiceBox) : TextBox);
-    for (QLabel* label : {LogoImage, ProductLabel, VersionLabel, CopyrightLabel})
+    for (QLabel* label : {LogoImage, ProductLabel, VersionLabel, CopyrightLabel, LicenceLabel})
         label->setVisible(layout->AboutLabelsVisible);
     if (layout->AboutLabelsVisible)
-        WidenToCopyright();
+        FitAboutLines();
     OKBtn->setVisible(layout->OkVisible);
     CloseBtn->setText(FromWindows1252(layout->CloseCaption));
     CloseBtn->setAccessibleName(WithoutMnemonic(CloseBtn->text()));
@@ -292,18 +295,19 @@ void TCommonDlg::EditBoxEdited() {
     SetMessage(ReferencePrompt(Books));
 }
 
-// The About box grows as wide as its copyright line needs, which a wider font than the design's would cut;
-// its button keeps to the right edge.
-void TCommonDlg::WidenToCopyright() {
+// The About box grows one line taller for its licence line under the copyright, and as wide as its longest
+// line needs, which a wider font than the design's would cut; its button keeps to the bottom right corner.
+void TCommonDlg::FitAboutLines() {
     constexpr int Margin = 8;
-    const int needed = CopyrightLabel->x() + CopyrightLabel->sizeHint().width() + Margin;
-    const int extra = needed - width();
-    if (extra <= 0)
-        return;
-    setFixedWidth(width() + extra);
-    Bevel->resize(Bevel->width() + extra, Bevel->height());
+    const int lower = LicenceLabel->y() - CopyrightLabel->y();
+    int needed = 0;
+    for (const QLabel* line : {CopyrightLabel, LicenceLabel})
+        needed = std::max(needed, line->x() + line->sizeHint().width() + Margin);
+    const int extra = std::max(needed - width(), 0);
+    setFixedSize(width() + extra, height() + lower);
+    Bevel->setGeometry(Bevel->x(), Bevel->y() + lower, Bevel->width() + extra, Bevel->height());
     for (TGradBtn* button : {OKBtn, CloseBtn})
-        button->move(button->x() + extra, button->y());
+        button->move(button->x() + extra, button->y() + lower);
 }
 
 // The dialog stays open with the edit box ready for a correction.

@@ -65,6 +65,7 @@ private:
     QLabel* ProductLabel;
     QLabel* VersionLabel;
     QLabel* CopyrightLabel;
+    QLabel* LicenceLabel;
     QLineEdit* TextBox;   // "EditBox"
     QComboBox* ChoiceBox; // "ComboBox"
     TGradBtn* OKBtn;
@@ -85,7 +86,7 @@ private:
     bool ComboBoxKeyPress(char key);
     void RunKeyAction(KeyAction action);
     void SetMessage(std::string_view text);
-    void WidenToCopyright();
+    void FitAboutLines();
     void ShowRefusal(std::string_view line);
     void EditBoxEdited();
     void StayOpen();

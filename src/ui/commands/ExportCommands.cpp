@@ -4,10 +4,10 @@
 #include "data/PageLoader.h"
 #include "data/TextRoutines.h"
 #include "platform/ExportFile.h"
-#include "platform/ShellOpen.h"
 #include "reading/ExportText.h"
 #include "reading/NavigationTree.h"
 #include "reading/ReadingState.h"
+#include "ui/commands/DesktopOpen.h"
 #include "ui/commands/ReadingWindow.h"
 #include "ui/widgets/Windows1252.h"
 
@@ -43,11 +43,11 @@ void ExportCommands::miExportClick() {
         ExportFileBytes(State.Books, book, records, State.IndexLines, State.MarkerText,
                         ExportDate(today.day(), today.month(), today.year(), LocaleDateSeparator()));
     const std::string file = WriteExportFile(bytes);
-    if (ShellOpen(file) == 0)
-        Window.ShowNotice(QStringLiteral("Book exported to the text editor."));
+    const QString written = QString::fromStdString(file);
+    if (OpenOnDesktop(file, Window.DialogParent()))
+        Window.ShowNotice(QStringLiteral("Book exported to %1 and opened in the text editor.").arg(written));
     else
-        Window.ShowNotice(QStringLiteral("Book exported to %1; no program could open it.")
-                              .arg(QString::fromStdString(file)));
+        Window.ShowNotice(QStringLiteral("Book exported to %1; no program could open it.").arg(written));
     QApplication::processEvents();
 }
 

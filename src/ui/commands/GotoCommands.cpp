@@ -84,6 +84,8 @@ void GotoCommands::WaitForPageOf(int position) {
 }
 
 void GotoCommands::ShowHadith(int book, const std::string& findText) {
+    if (LeavingPlace)
+        LeavingPlace();
     State.ShowLoadingNotice = false;
     WaitForPageOf(BookNodePosition(book));
     // The pause keeps the window still while the page settles, as the reader has always done.

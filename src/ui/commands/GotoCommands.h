@@ -3,6 +3,7 @@
 // Goto Hadith (tool button, F9), and ShowHadith: select a book, wait for its page, find a text in it and
 // select it, as bookmarks and the search's results also go to a hadith.
 
+#include <functional>
 #include <string>
 
 namespace mirtovan {
@@ -22,6 +23,8 @@ public:
 
     // The pause between the page's arrival and the find. Tests shorten it.
     int PauseMs = 2000;
+    // Called before a hadith is shown: the place being left goes into the window's history.
+    std::function<void()> LeavingPlace;
 
 private:
     void WaitForPageOf(int position);

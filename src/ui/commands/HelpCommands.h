@@ -5,12 +5,17 @@
 namespace mirtovan {
 
 class ReadingWindow;
+class TInformationDlg;
 struct ReadingState;
 
 class HelpCommands {
 public:
     HelpCommands(const ReadingState& state, ReadingWindow& window) : State(state), Window(window) {}
 
+    // The information view, where the help shows when no web browser opens it.
+    void SetDialog(TInformationDlg* dialog) { Dialog = dialog; }
+
+    // The help document in the desktop's web browser; without one, in the information view.
     void HelpBtnClick();
     void miCheckForUpdatesClick();
     void miAboutClick();
@@ -19,6 +24,7 @@ public:
 private:
     const ReadingState& State;
     ReadingWindow& Window;
+    TInformationDlg* Dialog = nullptr;
 };
 
 } // namespace mirtovan

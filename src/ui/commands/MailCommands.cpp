@@ -25,7 +25,8 @@ void MailCommands::miEmailHadithClick() {
 }
 
 void MailCommands::SendMail(const std::string& mailText) {
-    if (!mailText.empty() && SendHadithMail(mailText, WaitWithWindowsBlocked, State.Books.TextForm()) == 0)
+    const auto wait = [this](pid_t child) { return WaitWithWindowsBlocked(child, Window.DialogParent()); };
+    if (!mailText.empty() && SendHadithMail(mailText, wait, State.Books.TextForm()) == 0)
         Window.ShowNotice(QStringLiteral("Hadith handed to the mail program."));
 }
 

@@ -6,7 +6,6 @@
 #include "ui/commands/ReadingWindow.h"
 #include "ui/commands/UserSettings.h"
 
-#include <QAction>
 #include <QByteArray>
 #include <QWidget>
 
@@ -24,24 +23,14 @@ constexpr const char* GeometryValueName = "WindowGeometry";
 } // namespace
 
 PlaceCommands::PlaceCommands(ReadingState& state, ReadingWindow& window, QAction& item)
-    : State(state), Window(window), Item(item) {
-    Item.setCheckable(true);
-    Item.setChecked(ReadUserSetting(ReopenValueName).value_or("1") != "0");
-}
+    : State(state), Window(window), Switch(item, ReopenValueName) {}
 
 bool PlaceCommands::Reopens() const {
-    return Item.isChecked();
+    return Switch.IsOn();
 }
 
 void PlaceCommands::miReopenLastBookClick() {
-    // The item has already toggled itself; it goes back if the switch cannot be stored.
-    const bool on = Item.isChecked();
-    try {
-        WriteUserSettings({{ReopenValueName, on ? "1" : "0"}});
-    } catch (...) {
-        Item.setChecked(!on);
-        throw;
-    }
+    Switch.Toggled();
 }
 
 std::optional<CollectionId> PlaceCommands::CollectionToReopen() {

@@ -6,6 +6,7 @@
 
 #include "data/CollectionCatalogue.h"
 #include "reading/LastPlace.h"
+#include "ui/commands/SwitchSetting.h"
 
 #include <optional>
 
@@ -41,7 +42,7 @@ private:
 
     ReadingState& State;
     ReadingWindow& Window;
-    QAction& Item;
+    SwitchSetting Switch;
     std::optional<LastPlace> Reopening;
 };
 

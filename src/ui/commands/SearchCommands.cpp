@@ -4,12 +4,36 @@
 #include "reading/ReadingState.h"
 #include "ui/commands/GotoCommands.h"
 #include "ui/commands/MailCommands.h"
+#include "ui/commands/UserSettings.h"
 #include "ui/search/SearchDlg.h"
 #include "ui/widgets/ModalDialog.h"
 
 #include <QApplication>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
 
 namespace mirtovan {
+namespace {
+
+constexpr const char* DialogSizeValueName = "SearchDialogSize";
+
+// The remembered "width,height"; nullopt when none is (or it is not two numbers).
+std::optional<QSize> RememberedDialogSize() {
+    const std::optional<std::string> stored = ReadUserSetting(DialogSizeValueName);
+    if (!stored)
+        return std::nullopt;
+    const QStringList sides = QString::fromStdString(*stored).split(QLatin1Char(','));
+    bool wide = false;
+    bool tall = false;
+    const QSize size = sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&tall)) : QSize();
+    return wide && tall ? std::optional<QSize>(size) : std::nullopt;
+}
+
+} // namespace
 
 void SearchCommands::SearchBtnClick() {
     if (!Dialog)
@@ -17,12 +41,20 @@ void SearchCommands::SearchBtnClick() {
     // A prepared dialog keeps its store, books, results and history for as long as the collection is open.
     if (Dialog->NeedsPreparing())
         Dialog->PrepareSearch(State.ApplicationPath, State.Library(), State.Books);
+    const std::optional<QSize> remembered = RememberedDialogSize();
+    if (remembered)
+        Dialog->resize(remembered->expandedTo(Dialog->minimumSize()));
     ExecModal(*Dialog);
     QApplication::processEvents();
     if (Dialog->GotoRequested())
         GotoHadith.ShowHadith(Dialog->GotoBook(), Dialog->GotoFindText());
     else if (Dialog->MailRequested())
         Mail.SendMail(Dialog->MailText());
+    // The size the user gave the dialog is remembered once it differs from the one remembered.
+    const QSize shown = Dialog->size();
+    if (shown != remembered.value_or(TSearchDlg::DesignSize))
+        WriteUserSettings({{DialogSizeValueName, std::to_string(shown.width()) + "," +
+                                                     std::to_string(shown.height())}});
 }
 
 void SearchCommands::ResetSearch() {

@@ -11,6 +11,9 @@
 
 namespace mirtovan {
 
+// View > Show Splash at Start-up, read by start-up before any window exists.
+inline constexpr const char* SplashSwitchName = "ShowSplash";
+
 // The value, or nullopt when it is missing or empty or the settings cannot be read: a remembered comfort is
 // never worth an error at start-up.
 std::optional<std::string> ReadUserSetting(const char* name);

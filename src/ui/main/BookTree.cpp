@@ -23,10 +23,10 @@ QIcon TreePictureIcon(TreePicture picture) {
 }
 
 // A book's caption may be cut to the tree's width: its whole title is the node's tooltip and what a screen
-// reader reads as the node's description, as plain text (a title may look like markup).
+// reader reads as the node's name, as plain text (a title may look like markup).
 void ShowFullTitle(QTreeWidgetItem& node, const QString& title) {
     node.setToolTip(0, title);
-    node.setData(0, Qt::AccessibleDescriptionRole, title);
+    node.setData(0, Qt::AccessibleTextRole, title);
 }
 
 // The whole title, and the Arabic title below it where the collection has one.

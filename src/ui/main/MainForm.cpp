@@ -6,6 +6,7 @@
 #include "ui/browser/DocHostUIHandler.h"
 #include "ui/browser/FindBar.h"
 #include "ui/browser/InformationDlg.h"
+#include "ui/browser/PageStructure.h"
 #include "ui/browser/ResScheme.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/commands/BookmarkCommands.h"
@@ -21,6 +22,8 @@
 #include "ui/commands/PlaceCommands.h"
 #include "ui/commands/PrintCommands.h"
 #include "ui/commands/SearchCommands.h"
+#include "ui/commands/SwitchSetting.h"
+#include "ui/commands/UserSettings.h"
 #include "ui/commands/ZoomCommands.h"
 #include "ui/main/BookTree.h"
 #include "ui/main/PageDisplay.h"
@@ -30,10 +33,15 @@
 #include "ui/widgets/Toast.h"
 #include "ui/widgets/Windows1252.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <utility>
 
 namespace mirtovan {
 namespace {
@@ -71,6 +79,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), RegData(std::string
     connect(Browser, &WebBrowser::NavigateComplete, this, &TMainForm::WebBrowserNavigateComplete2);
     WireCommands();
     FormCreate();
+    // The window's first exposure, and the mouse's back and forward buttons wherever in the window they are
+    // pressed (the page's engine would take them for its own history).
+    qApp->installEventFilter(this);
 
     // What a screen reader says of the two panes (the tool buttons are named by their commands).
     TreeView->setAccessibleName(QStringLiteral("Books"));
@@ -139,12 +150,17 @@ void TMainForm::WireCommands() {
     Search = std::make_unique<SearchCommands>(Reading, *GotoHadith, *Mail);
     Collections->SetResetSearch([this] { Search->ResetSearch(); });
     Place = std::make_unique<PlaceCommands>(Reading, window, *Menu.miReopenLastBook);
+    SplashSwitch = std::make_unique<SwitchSetting>(*Menu.miShowSplash, SplashSwitchName);
 
     Tools->ShareCommands(Menu);
 
     Wire(Menu.miHomePage, [this] { TreeView->SelectHome(); });
     Wire(Menu.miPreviousChapter, [this] { TreeView->SelectPrevious(); });
     Wire(Menu.miNextChapter, [this] { TreeView->SelectNext(); });
+    Wire(Menu.miBack, [this] { GoToPlace(History.Back(CurrentPlace())); });
+    Wire(Menu.miForward, [this] { GoToPlace(History.Forward(CurrentPlace())); });
+    GotoHadith->LeavingPlace = [this] { LeaveShownPlace(); };
+    ShowHistoryState();
     Wire(Menu.miChapterListings, [this] { miChapterListingsClick(); });
     Wire(Menu.miInformation, [this] { Information->InfoBtnClick(); });
     Wire(Menu.miPrint, [this] { Printing->PrintBtnClick(); });
@@ -168,6 +184,7 @@ void TMainForm::WireCommands() {
     Wire(Menu.miFind, [this] { Search->SearchBtnClick(); });
     Wire(Menu.miFindInPage, [this] { FindInPage->Open(); });
     Wire(Menu.miReopenLastBook, [this] { Place->miReopenLastBookClick(); });
+    Wire(Menu.miShowSplash, [this] { SplashSwitch->Toggled(); });
 }
 
 GotoCommands& TMainForm::Goto() {
@@ -176,6 +193,7 @@ GotoCommands& TMainForm::Goto() {
 
 void TMainForm::SetInformationDialog(TInformationDlg* dialog) {
     Information->SetDialog(dialog);
+    Help->SetDialog(dialog);
     if (!dialog)
         return;
     // The information view zooms with the same keys and the same magnification.
@@ -223,6 +241,20 @@ void TMainForm::ShowAtStart() {
         TreeView->scrollToItem(selected);
 }
 
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Else once the window system has put the window on the screen (the event filter sees it).
+    if (PageHeld && windowHandle()->isExposed())
+        ShowHeldPage();
+}
+
+void TMainForm::ShowHeldPage() {
+    if (!std::exchange(PageHeld, false))
+        return;
+    TreeChangeDelay.stop(); // a selection made meanwhile shows here, once
+    TreeViewChange();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
     RunCommand([this] { Place->RememberPlace(*this); });
     QMainWindow::closeEvent(event);
@@ -237,6 +269,7 @@ void TMainForm::FormDestroy() {
 
 void TMainForm::WebBrowserNavigateComplete2() {
     Browser->SetUIHandler(HostHandler);
+    Browser->RunScript(HadithStructureScript());
 }
 
 std::optional<std::string> TMainForm::SelectedNodeTag() const {
@@ -266,6 +299,9 @@ void TMainForm::ShowOpenedCollection() {
     if (IsCollection(Reading.Collection))
         setWindowTitle(FromWindows1252(FindCollection(Reading.Collection)->WindowCaption));
     TreeView->BuildTree(Reading.Books, true);
+    History.Clear();
+    ShownNode = -1;
+    ShowHistoryState();
 }
 
 WebBrowser& TMainForm::PageBrowser() {
@@ -304,12 +340,55 @@ void TMainForm::FormResize() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         FormResize();
+    if (PageHeld && event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        QMetaObject::invokeMethod(this, &TMainForm::ShowHeldPage, Qt::QueuedConnection);
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            (button == Qt::BackButton ? Menu.miBack : Menu.miForward)->trigger();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
+ShownPlace TMainForm::CurrentPlace() const {
+    return {ShownNode, Browser->ScrollY()};
+}
+
+void TMainForm::LeaveShownPlace() {
+    if (ShownNode >= 0)
+        History.Leave(CurrentPlace());
+    ShowHistoryState();
+}
+
+void TMainForm::GoToPlace(const std::optional<ShownPlace>& place) {
+    if (place && place->NodePosition == ShownNode) {
+        Browser->RunScript(QStringLiteral("window.scrollTo(0, %1);").arg(place->ScrollY));
+    } else if (place && TreeView->NodeAt(place->NodePosition)) {
+        GoingToPlace = true;
+        Browser->ScrollOnNextLoad(place->ScrollY);
+        TreeView->SelectNode(place->NodePosition);
+    }
+    ShowHistoryState();
+}
+
+void TMainForm::ShowHistoryState() {
+    Menu.miBack->setEnabled(History.CanGoBack());
+    Menu.miForward->setEnabled(History.CanGoForward());
+}
+
 void TMainForm::TreeViewChange() {
-    if (Reading.Library() != 0 && TreeView->currentItem())
-        Display->Show(TreeView->SelectedTag());
+    if (PageHeld || Reading.Library() == 0 || !TreeView->currentItem())
+        return;
+    const int position = TreeView->SelectedPosition();
+    if (position != ShownNode) {
+        if (!std::exchange(GoingToPlace, false))
+            LeaveShownPlace();
+        ShownNode = position;
+    }
+    Display->Show(TreeView->SelectedTag());
 }
 
 } // namespace mirtovan

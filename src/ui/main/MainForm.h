@@ -5,6 +5,7 @@
 // state the window owns.
 
 #include "platform/registry/TAMReg.h"
+#include "reading/PlaceHistory.h"
 #include "reading/ReadingState.h"
 #include "ui/commands/ReadingWindow.h"
 #include "ui/main/MainMenu.h"
@@ -36,6 +37,7 @@ class PanelSplitter;
 class PlaceCommands;
 class PrintCommands;
 class SearchCommands;
+class SwitchSetting;
 class TDocHostUIHandler;
 class TInformationDlg;
 class TSearchDlg;
@@ -72,6 +74,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -94,6 +97,16 @@ private:
     QWidget& DialogParent() override;
     void CloseWindow() override;
 
+    // The first page is laid out once the window is on the screen at its own size (maximised, or as the user
+    // left it): a page laid out at another width and then widened would keep other text at its place.
+    void ShowHeldPage();
+
+    // Going back and forward through the places shown (Alt+Left, Alt+Right, the mouse's side buttons).
+    ShownPlace CurrentPlace() const;
+    void LeaveShownPlace();
+    void GoToPlace(const std::optional<ShownPlace>& place);
+    void ShowHistoryState();
+
     // Event handlers.
     void TreeViewChange();
     void WebBrowserNavigateComplete2();
@@ -101,6 +114,10 @@ private:
     void FormResize();
 
     ReadingState Reading;
+    bool PageHeld = true;
+    PlaceHistory History;
+    int ShownNode = -1;       // the node whose page shows; -1 before the first
+    bool GoingToPlace = false; // the next page shown is a place of the history
     std::shared_ptr<TDocHostUIHandler> HostHandler; // handed to every document the browser loads
     TAMReg RegData;
 
@@ -131,6 +148,7 @@ private:
     std::unique_ptr<ZoomCommands> Zoom;
     std::unique_ptr<SearchCommands> Search;
     std::unique_ptr<PlaceCommands> Place;
+    std::unique_ptr<SwitchSetting> SplashSwitch;
 };
 
 } // namespace mirtovan

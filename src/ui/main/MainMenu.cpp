@@ -51,7 +51,7 @@ void MainMenu::Build(QMenuBar& bar) {
     miPrint = AddItem(file, "miPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P), 0);
     miExport = AddItem(file, "miExport", "&Export to Text Editor...", QKeySequence(Qt::CTRL | Qt::Key_E));
     addSeparator(file, "N1");
-    miExit = AddItem(file, "miExit", "&Exit");
+    miExit = AddItem(file, "miExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* search = addMenu("miSearch", "&Search");
     miFind = AddItem(search, "miFind", "&Find...", QKeySequence(Qt::Key_F3), 1);
@@ -64,6 +64,7 @@ void MainMenu::Build(QMenuBar& bar) {
     miChapterListings->setCheckable(true);
     miChapterListings->setChecked(true);
     miReopenLastBook = AddItem(view, "miReopenLastBook", "&Reopen Last Book at Start-up");
+    miShowSplash = AddItem(view, "miShowSplash", "Show &Splash at Start-up");
     addSeparator(view, "ZoomSeparator");
     miZoomIn = AddItem(view, "miZoomIn", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus));
     miZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -97,6 +98,9 @@ void MainMenu::Build(QMenuBar& bar) {
     miNextChapter = AddItem(options, "miNextChapter", "&Next Book/Chapter...", QKeySequence(Qt::Key_F6), 5);
     miPreviousChapter =
         AddItem(options, "miPreviousChapter", "&Previous Book/Chapter...", QKeySequence(Qt::Key_F7), 4);
+    // Back and forward through the places shown, as in a web browser.
+    miBack = AddItem(options, "miBack", "Go &Back", QKeySequence(Qt::ALT | Qt::Key_Left));
+    miForward = AddItem(options, "miForward", "Go &Forward", QKeySequence(Qt::ALT | Qt::Key_Right));
     addSeparator(options, "N5");
     miEmailHadith = AddItem(options, "miEmailHadith", "&Email Hadith...", QKeySequence(Qt::Key_F8));
     miCopyHadith =

@@ -22,6 +22,7 @@ struct MainMenu {
     QAction* miInformation = nullptr;
     QAction* miChapterListings = nullptr;
     QAction* miReopenLastBook = nullptr;
+    QAction* miShowSplash = nullptr;
     QAction* miZoomIn = nullptr;
     QAction* miZoomOut = nullptr;
     QAction* miActualSize = nullptr;
@@ -32,6 +33,8 @@ struct MainMenu {
     QAction* miHomePage = nullptr;
     QAction* miNextChapter = nullptr;
     QAction* miPreviousChapter = nullptr;
+    QAction* miBack = nullptr;
+    QAction* miForward = nullptr;
     QAction* miEmailHadith = nullptr;
     QAction* miCopyHadith = nullptr;
     QAction* miGotoHadith = nullptr;

@@ -46,7 +46,11 @@ public:
 
 TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Information(information) {
-    SetUpFixedDialog(*this, "SearchDlg", FromWindows1252(SearchCaption), {337, 385});
+    SetUpFixedDialog(*this, "SearchDlg", FromWindows1252(SearchCaption), DesignSize);
+    // The design's size is the least; the results list takes whatever the user adds.
+    setMinimumSize(DesignSize);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setSizeGripEnabled(true);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -160,6 +164,22 @@ void TSearchDlg::ResetSearch() {
 void TSearchDlg::reject() {
     Session.RequestStop();
     QDialog::reject();
+}
+
+void TSearchDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The controls keep their design places against the top left, the buttons beside the search part
+    // against the right edge and the result buttons against the bottom; the list and the lines around it
+    // grow.
+    const int wider = width() - DesignSize.width();
+    const int taller = height() - DesignSize.height();
+    for (TGradBtn* button : {FindBtn, ResetBtn, CancelBtn})
+        button->move(248 + wider, button->y());
+    MiddleSepBevel->resize(321 + wider, MiddleSepBevel->height());
+    Results->resize(321 + wider, 153 + taller);
+    BottomSepBevel->setGeometry(8, 344 + taller, 321 + wider, BottomSepBevel->height());
+    for (TGradBtn* button : {ReportBtn, EmailBtn, ViewBtn, GotoBtn})
+        button->move(button->x(), 355 + taller);
 }
 
 void TSearchDlg::showEvent(QShowEvent* event) {

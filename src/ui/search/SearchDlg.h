@@ -61,11 +61,14 @@ public:
     void reject() override;
 
     static constexpr int BuildDelayMs = 1500;
+    // The design's size, and the least the dialog may be made.
+    static constexpr QSize DesignSize{337, 385};
     // How often a build or a listing lets the dialog's events run.
     static constexpr int PumpIntervalMs = 15;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

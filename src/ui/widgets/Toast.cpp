@@ -2,14 +2,28 @@
 #include "ui/widgets/Toast.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 
 namespace mirtovan {
+namespace {
+
+// A screen reader announces an alert as it appears, as it does a desktop notification; a plain label it
+// reads only when the user goes to it.
+QAccessibleInterface* AccessibleAsAlert(const QString& className, QObject* object) {
+    if (className == QLatin1String(Toast::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
 
 Toast::Toast(QWidget* over)
     : QLabel(over), Opacity(new QGraphicsOpacityEffect(this)),
       Fade(new QPropertyAnimation(Opacity, "opacity", this)) {
+    static const bool announcedAsAlert = (QAccessible::installFactory(AccessibleAsAlert), true);
+    (void)announcedAsAlert;
     setObjectName(QStringLiteral("Toast"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The navigation tree cuts long book titles to its width; each book's node carries the whole title as its
-// tooltip and as the description a screen reader reads, for every compiled list and for a database's own
-// list. A title is plain text wherever it shows, whatever markup it looks like.
+// tooltip and as the name a screen reader reads, for every compiled list and for a database's own list. A
+// title is plain text wherever it shows, whatever markup it looks like.
 
 #include "data/BookList.h"
 #include "reading/NavigationTree.h"
@@ -31,7 +31,7 @@ void ExpectWholeTitles(const BookTree& tree, const BookList& books) {
         const QTreeWidgetItem& node = *tree.NodeAt(BookNodePosition(book));
         const QString title = FromWindows1252(books.Title(book - 1));
         EXPECT_EQ(node.toolTip(0), title) << "book " << book;
-        EXPECT_EQ(node.data(0, Qt::AccessibleDescriptionRole).toString(), title) << "book " << book;
+        EXPECT_EQ(node.data(0, Qt::AccessibleTextRole).toString(), title) << "book " << book;
     }
 }
 

@@ -2,12 +2,14 @@
 """Reads the real reader's window over AT-SPI from outside the program, as a screen reader does.
 
 Run inside a private X server and session bus (see ScreenReaderTest.sh):
-    ReadByScreenReader.py MIRTOVAN REGISTRY_DIR
+    ReadByScreenReader.py MIRTOVAN REGISTRY_DIR BOOK_FILE
 Announces a screen reader on the session bus, starts the reader on the demo install showing a book of Shahi
 Bukhari, and checks what the accessibility bus gives: the page's text in reading order under the page, a
-book's full title as its tree item's description, and a name for everything the Tab key moves the focus to.
+book's full title as its tree item's name, one heading per hadith to jump between and no picture named with a
+hadith's reference, a notice announced as an alert, and a name for everything the Tab key moves the focus to.
 """
 import os
+import re
 import selectors
 import subprocess
 import sys
@@ -28,8 +30,7 @@ PAGE_TEXTS = [
     "He fasted to one man.",
     'Yusuf bin Ilyas asked, "Who brought every great people?"',
 ]
-# A title that the tree cuts to its width, and the whole title.
-CUT_TITLE = "93. Oneness, Uniquen..."
+# A book title that the tree cuts to its width on the screen; its item is named with the whole title.
 FULL_TITLE = "93. Oneness, Uniqueness Of Allah (Tawheed)"
 
 
@@ -130,12 +131,43 @@ def check_full_title(app):
     tree = find(app, "Books", Atspi.Role.TREE)
     if not tree:
         raise Failure("the window has no tree named Books")
-    item = find(tree, CUT_TITLE)
-    if not item:
-        raise Failure(f"the tree has no item {CUT_TITLE!r}")
-    if item.get_description() != FULL_TITLE:
-        raise Failure(f"the item {CUT_TITLE!r} is described as {item.get_description()!r}, "
-                      f"not {FULL_TITLE!r}")
+    if not find(tree, FULL_TITLE):
+        names = [item.get_name() for item in descendants(tree)][-3:]
+        raise Failure(f"the tree has no item named {FULL_TITLE!r}; its last items are {names}")
+
+
+def check_hadith_structure(app, hadiths):
+    """One heading per hadith of the page, and no picture that repeats a hadith's reference as its name."""
+    page = find(app, "Page", Atspi.Role.FILLER)
+
+    def headings():
+        found = [item for item in descendants(page) if item.get_role() == Atspi.Role.HEADING]
+        return found if len(found) >= hadiths else None
+
+    found = wait_for(headings, 15) or [item for item in descendants(page) if item.get_role() == Atspi.Role.HEADING]
+    if len(found) != hadiths:
+        raise Failure(f"the page has {len(found)} headings for its {hadiths} hadiths")
+    named = [item.get_name() for item in descendants(page)
+             if item.get_role() == Atspi.Role.IMAGE and re.search(r"Hadith Number", item.get_name() or "")]
+    if named:
+        raise Failure(f"{len(named)} pictures are named with a reference, the first {named[0]!r}")
+
+
+def check_notice_is_alert(app):
+    """Export with no program to open the file: its notice shows, as an alert."""
+    export = find(app, "Export to Text Editor...", Atspi.Role.MENU_ITEM)
+    if not export:
+        raise Failure("the menu has no item named Export to Text Editor...")
+    export.do_action(0)
+
+    def alert():
+        for item in descendants(app, into_documents=False):
+            if item.get_role() == Atspi.Role.ALERT and item.get_name().startswith("Book exported to "):
+                return item
+        return None
+
+    if not wait_for(alert, 15):
+        raise Failure("the export's notice did not appear as an alert")
 
 
 def focus_moves_by_tab(presses):
@@ -190,7 +222,7 @@ def close(reader, app):
         raise Failure(f"the reader ended with status {status} on File > Exit")
 
 
-def main(program, registry):
+def main(program, registry, book_file):
     announce_screen_reader()
     reader = start_reader(program, registry)
     app = wait_for(lambda: application("Mirtovan"))
@@ -198,7 +230,11 @@ def main(program, registry):
         reader.kill()
         raise Failure("the reader did not appear on the accessibility bus as Mirtovan")
     failures = []
-    for check in (lambda: check_page(app), lambda: check_full_title(app), check_focus_names):
+    with open(book_file, "rb") as records:
+        hadiths = sum(1 for line in records.read().split(b"\r\n") if line.strip())
+    for check in (lambda: check_page(app), lambda: check_full_title(app),
+                  lambda: check_hadith_structure(app, hadiths), lambda: check_notice_is_alert(app),
+                  check_focus_names):
         try:
             check()
         except Failure as failure:
@@ -209,12 +245,13 @@ def main(program, registry):
         failures.append(str(failure))
     if failures:
         raise Failure("\n".join(failures))
-    print("the screen reader reached the page's text, the full titles and every focused item's name")
+    print("the screen reader reached the page's text and headings, the full titles, the notice and every "
+          "focused item's name")
 
 
 if __name__ == "__main__":
     try:
-        main(*sys.argv[1:3])
+        main(*sys.argv[1:4])
     except Failure as failure:
         print(f"FAILED: {failure}")
         sys.exit(1)

@@ -4,9 +4,9 @@
 # it (ReadByScreenReader.py). Everything it uses is its own: an X server, a session bus with the AT-SPI bus
 # that the session bus starts on demand, and a home whose desktop settings the AT-SPI bus may write. The
 # program gets nothing in its environment that a user would have to set for a screen reader.
-#   ScreenReaderTest.sh MIRTOVAN DEMO_DIR
+#   ScreenReaderTest.sh MIRTOVAN DEMO_DIR BOOK_FILE (the records of the book the test reads)
 set -euo pipefail
-program=$1 demo=$2
+program=$1 demo=$2 book=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAILED: $*"; exit 1; }
@@ -27,4 +27,4 @@ timeout 170 env -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADD
     -u QT_ACCESSIBILITY -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY \
     -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     xvfb-run -a -s "-screen 0 1280x800x24" \
-    dbus-run-session -- /usr/bin/python3 "$here/ReadByScreenReader.py" "$program" "$work/registry"
+    dbus-run-session -- /usr/bin/python3 "$here/ReadByScreenReader.py" "$program" "$work/registry" "$book"

@@ -95,6 +95,7 @@ TEST(CommonDlg, LaidOutAsAFixedSmallDialogWithoutTitleBarButtons) {
         {"LogoImage", {8, 7}, {46, 45}, true},  {"MessageLabel", {8, 8}, {}, false},
         {"Bevel", {8, 53}, {273, 2}, false},    {"ProductLabel", {64, 6}, {}, true},
         {"VersionLabel", {64, 22}, {}, true},   {"CopyrightLabel", {64, 38}, {}, true},
+        {"LicenceLabel", {64, 54}, {}, true},
         {"EditBox", {8, 24}, {273, 21}, false}, {"ComboBox", {8, 24}, {273, 21}, true},
         {"OKBtn", {126, 63}, {75, 23}, false},  {"CloseBtn", {206, 63}, {75, 23}, false},
     };
@@ -162,7 +163,7 @@ TEST(CommonDlg, EachModeShowsItsControlsAndCaptions) {
             EXPECT_EQ(dialog.EditBox().maxLength(), c.editMaxLength);
         }
         EXPECT_EQ(dialog.ComboBox().isHidden(), !c.combo);
-        for (const char* name : {"LogoImage", "ProductLabel", "VersionLabel", "CopyrightLabel"})
+        for (const char* name : {"LogoImage", "ProductLabel", "VersionLabel", "CopyrightLabel", "LicenceLabel"})
             EXPECT_EQ(Child<QLabel>(dialog, name).isHidden(), !c.about) << name;
         EXPECT_FALSE(Child<QFrame>(dialog, "Bevel").isHidden());
         EXPECT_EQ(Child<TGradBtn>(dialog, "OKBtn").isHidden(), !c.ok);
@@ -435,17 +436,26 @@ TEST(CommonDlg, ListModesKeepTheChoiceOnOkAndEmptyItOnCancel) {
     }
 }
 
-TEST(CommonDlg, AboutShowsItsWholeCopyrightLineWithItsButtonAtTheRightEdge) {
+TEST(CommonDlg, AboutShowsItsWholeCopyrightAndLicenceLinesWithItsButtonAtTheBottomRight) {
     TCommonDlg dialog;
     dialog.SetMode(dmAbout);
     dialog.show();
-    const auto& copyright = Child<QLabel>(dialog, "CopyrightLabel");
-    EXPECT_LE(copyright.x() + copyright.sizeHint().width(), dialog.width() - 8);
+    const auto& licence = Child<QLabel>(dialog, "LicenceLabel");
+    EXPECT_EQ(licence.text(), "Free software under GPL-3.0-or-later, without any warranty.");
+    EXPECT_FALSE(licence.accessibleName().isEmpty());
+    for (const char* name : {"CopyrightLabel", "LicenceLabel"}) {
+        const auto& line = Child<QLabel>(dialog, name);
+        EXPECT_TRUE(line.isVisible()) << name;
+        EXPECT_LE(line.x() + line.sizeHint().width(), dialog.width() - 8) << name;
+    }
+    const auto& bevel = Child<QFrame>(dialog, "Bevel");
+    EXPECT_GE(bevel.y(), licence.y() + licence.sizeHint().height()) << "the licence line stays above the bevel";
     EXPECT_GE(dialog.width(), 289);
+    EXPECT_EQ(dialog.height(), 94 + 16);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     const auto& close = Child<TGradBtn>(dialog, "CloseBtn");
     EXPECT_EQ(close.geometry().right(), dialog.width() - 9);
-    EXPECT_EQ(close.y(), 63);
+    EXPECT_EQ(close.y(), 63 + 16);
 }
 
 TEST(CommonDlg, AboutClosesOnEnterThroughItsOnlyButton) {

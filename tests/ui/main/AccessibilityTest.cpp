@@ -11,6 +11,7 @@
 #include "ui/main/BookTree.h"
 #include "ui/main/MainForm.h"
 #include "ui/widgets/SkinnedButton.h"
+#include "ui/widgets/Toast.h"
 
 #include <QTest>
 
@@ -60,6 +61,8 @@ TEST_F(Accessibility, TheMainWindowNamesAndDescribesEveryControl) {
               QStringLiteral("Find (F3)"));
     ExpectNamedAndDescribed(*form.findChild<BookTree*>(QStringLiteral("TreeView")));
     ExpectNamedAndDescribed(*form.findChild<WebBrowser*>(QStringLiteral("WebBrowser")));
+    // A notice is an alert, which a screen reader announces as it appears.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.findChild<Toast*>())->role(), QAccessible::AlertMessage);
     EXPECT_TRUE(Messages.Take().empty());
 }
 

@@ -321,10 +321,12 @@ TEST_F(ReaderInstall, MenuBarHoldsEveryItemWithCaptionShortcutAndState) {
     const std::vector<Item> items = {
         {"miPrint", "&Print...", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"miExport", "&Export to Text Editor...", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"miExit", "&Exit", {}},
+        {"miExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {"miFind", "&Find...", QKeySequence(Qt::Key_F3)},
         {"miInformation", "&Hadith Information...", QKeySequence(Qt::Key_F4)},
         {"miChapterListings", "&Book/Chapter Listings", {}},
+        {"miReopenLastBook", "&Reopen Last Book at Start-up", {}},
+        {"miShowSplash", "Show &Splash at Start-up", {}},
         {"AddNewBookmark", "&Add Bookmark...", QKeySequence(Qt::CTRL | Qt::Key_B)},
         {"DeleteBookmarks", "&Delete Bookmarks...", QKeySequence(Qt::CTRL | Qt::Key_D), false},
         // Unused bookmark items are hidden with their layout captions cleared when the bookmarks load.
@@ -335,6 +337,9 @@ TEST_F(ReaderInstall, MenuBarHoldsEveryItemWithCaptionShortcutAndState) {
         {"miHomePage", "&Home Page...", QKeySequence(Qt::Key_F5)},
         {"miNextChapter", "&Next Book/Chapter...", QKeySequence(Qt::Key_F6)},
         {"miPreviousChapter", "&Previous Book/Chapter...", QKeySequence(Qt::Key_F7)},
+        // Nothing shown before the first page: nothing to go back or forward to.
+        {"miBack", "Go &Back", QKeySequence(Qt::ALT | Qt::Key_Left), false},
+        {"miForward", "Go &Forward", QKeySequence(Qt::ALT | Qt::Key_Right), false},
         {"miEmailHadith", "&Email Hadith...", QKeySequence(Qt::Key_F8)},
         {"miCopyHadith", "&Copy Hadith...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"miZoomIn", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
@@ -365,7 +370,8 @@ TEST_F(ReaderInstall, MenuBarHoldsEveryItemWithCaptionShortcutAndState) {
     for (const QAction* action : form.findChild<QMenu*>("miOptions")->actions())
         options << action->objectName();
     EXPECT_EQ(options,
-              (QStringList{"miHomePage", "miNextChapter", "miPreviousChapter", "N5", "miEmailHadith",
+              (QStringList{"miHomePage", "miNextChapter", "miPreviousChapter", "miBack", "miForward", "N5",
+                           "miEmailHadith",
                            "miCopyHadith", "N7", "miGotoHadith", "miTextMarker", "N4", "miSelectPlugIn"}));
     EXPECT_EQ(form.findChild<QAction*>("C91")->property(MenuImageIndexProperty).toInt(), 12);
     EXPECT_EQ(form.findChild<QAction*>("miSelectPlugIn")->property(MenuImageIndexProperty).toInt(), 7);

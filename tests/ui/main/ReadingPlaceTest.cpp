@@ -6,12 +6,15 @@
 
 #include "reading/NavigationTree.h"
 #include "ui/commands/CommonDlg.h"
+#include "ui/commands/GotoCommands.h"
+#include "ui/commands/SwitchSetting.h"
 #include "ui/commands/UserSettings.h"
 #include "ui/widgets/ModalDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -41,6 +44,29 @@ protected:
         Form = std::make_unique<TMainForm>();
         Form->ShowAtStart();
         return *Form;
+    }
+
+    // Starts as the program does: the window is made, events run behind the splash for a while (a page may
+    // load there), then the window shows where it was left, or maximised. Returns once the first page has
+    // loaded.
+    void StartBehindSplash() {
+        Form = std::make_unique<TMainForm>();
+        QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+        loads.wait(1500);
+        const int loadedBehindSplash = static_cast<int>(loads.count());
+        Form->ShowAtStart();
+        ASSERT_TRUE(WaitForLoad(loads, loadedBehindSplash + 1) || loadedBehindSplash > 0);
+    }
+
+    // The heading of the first hadith whose block reaches into the window, once the page has settled.
+    QString HadithAtTheTop() {
+        QTest::qWait(300);
+        return RunScript(Browser(), QStringLiteral("(function() {"
+                                                   "  for (const h of document.querySelectorAll('font.g1'))"
+                                                   "    if (h.closest('table').getBoundingClientRect().bottom > 0)"
+                                                   "      return h.textContent;"
+                                                   "  return '';"
+                                                   "})()"));
     }
 
     // Scrolls the page as the user would, and waits until the browser has seen it.
@@ -126,6 +152,96 @@ TEST_F(ReadingPlace, ARestartReopensTheLastBookAtItsPositionInTheSameWindow) {
     QTest::qWait(100);
     EXPECT_EQ(loads.count(), 1) << "the book is the first page shown, not the home page";
     EXPECT_NEAR(PageScrollY(), 3000, Give);
+    EXPECT_TRUE(Messages.Take().empty());
+}
+
+// The window is laid out at its size on the screen before its first page is: the remembered place, taken at
+// that size, lands on the same hadith start after start, at any magnification.
+TEST_F(ReadingPlace, RestartsInAMaximisedWindowLandOnTheSameHadith) {
+    InstallLongExtras();
+    for (const int zoom : {100, 125}) {
+        SCOPED_TRACE(zoom);
+        // The first book, from its top, in a maximised window.
+        WriteUserSettings({{"LastPlace", "7,2,0"}, {"WindowGeometry", ""}, {"Zoom", std::to_string(zoom)}});
+        StartBehindSplash();
+        ASSERT_TRUE(Form->isMaximized());
+        ASSERT_EQ(Tree().SelectedPosition(), BookNodePosition(1));
+        ASSERT_EQ(Browser().ZoomPercentage(), zoom);
+        ScrollTo(6000);
+        const QString left = HadithAtTheTop();
+        ASSERT_FALSE(left.isEmpty());
+        Form->close();
+        Form.reset();
+        for (int restart = 1; restart <= 3; ++restart) {
+            StartBehindSplash();
+            EXPECT_TRUE(Form->isMaximized());
+            EXPECT_EQ(HadithAtTheTop(), left) << "restart " << restart;
+            Form->close();
+            Form.reset();
+        }
+    }
+    EXPECT_TRUE(Messages.Take().empty());
+}
+
+// Alt+Left and Alt+Right (and the mouse's side buttons) go back and forward through the pages and places
+// shown, whether the tree, a goto or the history itself showed them.
+TEST_F(ReadingPlace, BackAndForwardGoThroughThePlacesShown) {
+    InstallLongExtras();
+    StartBehindSplash();
+    Form->Goto().PauseMs = 0;
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ASSERT_EQ(Tree().SelectedPosition(), 0);
+    EXPECT_FALSE(Item("miBack").isEnabled());
+    ShowBook(1);
+    ScrollTo(4000);
+    Answer(QStringLiteral("3:1"));
+    Item("miGotoHadith").trigger();
+    ASSERT_EQ(Tree().SelectedPosition(), BookNodePosition(3));
+
+    const auto press = [&](Qt::Key key, int expectedPosition) {
+        QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+        QTest::keyClick(Form->windowHandle(), key, Qt::AltModifier);
+        EXPECT_EQ(Tree().SelectedPosition(), expectedPosition);
+        EXPECT_TRUE(WaitForLoad(loads));
+    };
+    press(Qt::Key_Left, BookNodePosition(1));
+    EXPECT_NEAR(PageScrollY(), 4000, Give) << "back where the reader was in the book";
+    press(Qt::Key_Left, 0);
+    EXPECT_FALSE(Item("miBack").isEnabled()) << "the first page shown";
+    EXPECT_TRUE(Item("miForward").isEnabled());
+
+    QSignalSpy loads(&Browser(), &WebBrowser::NavigateComplete);
+    QTest::mouseClick(Tree().viewport(), Qt::ForwardButton);
+    EXPECT_EQ(Tree().SelectedPosition(), BookNodePosition(1));
+    ASSERT_TRUE(WaitForLoad(loads));
+    EXPECT_NEAR(PageScrollY(), 4000, Give);
+    press(Qt::Key_Right, BookNodePosition(3));
+    EXPECT_FALSE(Item("miForward").isEnabled()) << "the last page shown";
+
+    // A new page shown from the middle of the history forgets what lay ahead.
+    press(Qt::Key_Left, BookNodePosition(1));
+    ShowBook(2);
+    EXPECT_FALSE(Item("miForward").isEnabled());
+    press(Qt::Key_Left, BookNodePosition(1));
+    EXPECT_TRUE(Messages.Take().empty());
+}
+
+// View > Show Splash at Start-up: on by default, and remembered for the next start, which reads it before any
+// window exists.
+TEST_F(ReadingPlace, TheSplashSwitchIsRememberedForTheNextStart) {
+    InstallExtras();
+    Start();
+    EXPECT_TRUE(Item("miShowSplash").isChecked()) << "on by default";
+    EXPECT_TRUE(SwitchSetting::StoredOn(SplashSwitchName));
+    Item("miShowSplash").trigger();
+    EXPECT_FALSE(Item("miShowSplash").isChecked());
+    EXPECT_FALSE(SwitchSetting::StoredOn(SplashSwitchName));
+    Form.reset();
+    Start();
+    EXPECT_FALSE(Item("miShowSplash").isChecked());
+    Item("miShowSplash").trigger();
+    EXPECT_TRUE(SwitchSetting::StoredOn(SplashSwitchName));
     EXPECT_TRUE(Messages.Take().empty());
 }
 

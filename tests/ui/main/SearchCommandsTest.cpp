@@ -193,7 +193,7 @@ TEST_F(Search, EmailHandsTheResultsTextToTheComposer) {
     EXPECT_EQ(expected.Subject, "Mirtovan : Extras.");
     EXPECT_NE(expected.Body.find("The Authority Of Abu Huraira : First"), std::string::npos) << expected.Body;
     EXPECT_EQ(desktop.Arguments(),
-              "--utf8\0--subject\0"s + expected.Subject + '\0' + "--body\0"s + expected.Body + '\0');
+              "--utf8\0--subject\0"s + expected.Subject + '\0' + "--body\0"s + DesktopStandIns::AsComposerGetsIt(expected.Body) + '\0');
     EXPECT_EQ(Tree().SelectedPosition(), 0) << "no goto";
     EXPECT_EQ(ShownNotice(), QStringLiteral("Hadith handed to the mail program."));
     EXPECT_TRUE(Messages.Take().empty());
@@ -208,6 +208,32 @@ TEST_F(Search, WithNoCollectionOpenEverySearchFindsNothing) {
         SearchFor("anything");
         EXPECT_EQ(Child<QLabel>("ResultsLabel").text(), "Found : 0.");
     });
+    EXPECT_TRUE(Messages.Take().empty());
+}
+
+// The dialog grows with its results list, no smaller than the design's size, and opens at the size the user
+// gave it, in this run and the next.
+TEST_F(Search, TheDialogGrowsWithItsResultsAndKeepsItsSize) {
+    InstallExtras();
+    OpenWithSearch();
+    Find([&] {
+        EXPECT_EQ(Dialog->size(), QSize(337, 385));
+        EXPECT_EQ(Dialog->minimumSize(), QSize(337, 385));
+        Dialog->resize(600, 500);
+        QTest::qWait(50);
+        EXPECT_EQ(Child<QListView>("ResultList").geometry(), QRect(8, 184, 321 + 263, 153 + 115));
+        EXPECT_EQ(Child<QPushButton>("GotoBtn").geometry(), QRect(254, 355 + 115, 75, 23));
+        EXPECT_EQ(Child<QPushButton>("CancelBtn").geometry(), QRect(248 + 263, 72, 81, 23));
+        Dialog->resize(100, 100);
+        EXPECT_EQ(Dialog->size(), QSize(337, 385)) << "the design's size is the least";
+        Dialog->resize(600, 500);
+    });
+    Find([&] { EXPECT_EQ(Dialog->size(), QSize(600, 500)); });
+
+    // The next run's dialog opens at the remembered size.
+    Form.reset();
+    OpenWithSearch();
+    Find([&] { EXPECT_EQ(Dialog->size(), QSize(600, 500)); });
     EXPECT_TRUE(Messages.Take().empty());
 }
 
