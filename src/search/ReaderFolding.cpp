@@ -26,8 +26,6 @@ public:
         std::memcpy(Folded.data() + Used, fold.Bytes.data(), fold.Bytes.size());
         Used += fold.Size;
     }
-    bool EndsInBlank() const { return Used > 0 && Folded[Used - 1] == ' '; }
-    void DropLast() { --Used; }
     void Piece(const StoredPiece&, PieceRole) {}
 
 private:
@@ -54,7 +52,7 @@ private:
 
 constexpr CharacterFold BlankFold{FoldClass::Folded, 1, {' ', 0, 0, 0}};
 
-// Writes the folds of characters one after another: a run of blanks as one blank, and none at the start.
+// Writes the folds of characters one after another: a run of blanks as one blank, and none at either end.
 template <typename Bytes> class FoldWriter {
 public:
     explicit FoldWriter(Bytes& bytes) : Out(bytes) {}
@@ -62,22 +60,23 @@ public:
     FoldClass Write(char32_t c) {
         const CharacterFold fold = FoldCharacter(c);
         if (fold.Class == FoldClass::Folded) {
+            if (BlankDue)
+                Out.Add(BlankFold);
             Out.Add(fold);
-            AfterBlank = false;
+            BlankDue = false;
+            Started = true;
         } else if (fold.Class == FoldClass::Blank) {
             WriteBlank();
         }
         return fold.Class;
     }
-    void WriteBlank() {
-        if (!AfterBlank)
-            Out.Add(BlankFold);
-        AfterBlank = true;
-    }
+    // The blank is written with the next folded character, so that none ends the text.
+    void WriteBlank() { BlankDue = Started; }
 
 private:
     Bytes& Out;
-    bool AfterBlank = true;
+    bool Started = false;
+    bool BlankDue = false;
 };
 
 template <typename Bytes> void FoldStored(std::string_view stored, Bytes& bytes) {
@@ -117,8 +116,6 @@ std::string FoldTypedText(std::string_view typed) {
             const std::optional<char32_t> c = NextUtf8Char(typed, i);
             writer.Write(c ? *c : Windows1252Char(static_cast<unsigned char>(typed[i++])));
         }
-        if (bytes.EndsInBlank())
-            bytes.DropLast();
     }
     return folded;
 }
