@@ -96,7 +96,15 @@ CharacterFold FoldOtherCharacter(char32_t c) {
         return Dropped(FoldClass::Blank);
     if (IsSign(c))
         return Dropped(FoldClass::Sign);
+    if ((c >= 0x660 && c <= 0x669) || (c >= 0x6F0 && c <= 0x6F9)) // Arabic-Indic and Persian digits
+        return FoldCharacter('0' + (c & 0xF));
     switch (c) {
+    case 0x60C: // Arabic comma
+        return FoldCharacter(',');
+    case 0x61B: // Arabic semicolon
+        return FoldCharacter(';');
+    case 0x61F: // Arabic question mark
+        return FoldCharacter('?');
     case 0x671: // alef wasla
         return FoldCharacter(0x627);
     case 0x6CC: // Persian ya

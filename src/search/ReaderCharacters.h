@@ -19,7 +19,9 @@
 //   U+06D6..U+06ED) and the tatweel U+0640.
 // - Signs are dropped and belong to nothing: ʿ ʾ ʻ ʼ ‘ ’ ' ` (so Mu'adh = Muʿādh = Muadh), and the characters
 //   that show nothing (soft hyphen, zero-width and direction controls).
-// - Arabic: أ إ آ ٱ fold to ا, ى to ي, ة to ه; the Persian keyboard's ی and ک fold to ي and ك.
+// - Arabic: أ إ آ ٱ fold to ا, ى to ي, ة to ه; the Persian keyboard's ی and ک fold to ي and ك; the Arabic-Indic
+//   and Persian digits are the digits 0..9, and the Arabic comma, semicolon and question mark are , ; ? (as
+//   imported records hold them).
 // - Every blank (space, tab, line ends, no-break and the other spaces) is a blank.
 // Every other character stands for itself.
 

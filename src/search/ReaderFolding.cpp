@@ -43,7 +43,8 @@ public:
                                   static_cast<std::uint32_t>(Traced.Pieces.size()));
     }
     void Piece(const StoredPiece& piece, PieceRole role) {
-        Traced.Pieces.push_back({piece.Begin, piece.End, role});
+        Traced.Pieces.push_back(
+            {static_cast<std::uint32_t>(piece.Begin), static_cast<std::uint32_t>(piece.End), role});
     }
 
 private:
@@ -102,6 +103,10 @@ void FoldStoredText(std::string_view stored, std::string& folded) {
 
 TracedFold FoldStoredTextTraced(std::string_view stored) {
     TracedFold traced;
+    // Room for the most the record can take (a piece is at least one byte), so that nothing is moved.
+    traced.Folded.reserve(stored.size());
+    traced.PieceOfByte.reserve(stored.size());
+    traced.Pieces.reserve(stored.size());
     TracedBytes bytes(traced);
     FoldStored(stored, bytes);
     return traced;

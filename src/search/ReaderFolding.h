@@ -30,9 +30,10 @@ enum class PieceRole : unsigned char {
     Tag,  // a tag, which a highlight never covers
 };
 
+// Bytes [Begin, End) of the record (a record is a line of a page resource, far below 4 GiB).
 struct TracedPiece {
-    std::size_t Begin = 0;
-    std::size_t End = 0;
+    std::uint32_t Begin = 0;
+    std::uint32_t End = 0;
     PieceRole Role = PieceRole::Text;
 };
 

@@ -47,6 +47,8 @@ const MatchCase MatchCases[] = {
     {"ArabicTatweel", AsReferences("مُحَـــمَّد"), "محمد", true},
     {"ArabicSuperscriptAlefAndTanween", AsReferences("هٰذَا كِتَابٌ"), "هذا كتاب", true},
     {"ArabicHexReferences", "&#x62D;&#x64E;&#x62F;&#x650;&#x64A;&#x62B;", "حديث", true},
+    {"ArabicDigitsAndPunctuationAsImported", "&#1602;&#1575;&#1604; 12, &#1606;&#1593;&#1605;?",
+     "قال ١٢، نعم؟", true},
     {"ArabicAlefIsNotLam", AsReferences("قَالَ"), "قلل", false},
     {"ArabicMissingLetter", AsReferences("رَسُولُ"), "رسل", false},
     {"ArabicTaMarbutaIsNotTa", AsReferences("هُرَيْرَةَ"), "هريرت", false},
