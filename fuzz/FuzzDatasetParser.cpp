@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes given to the importer's dataset parser are refused with a DatasetError or read
-// as a collection whose every hadith lies in one of its books, with a number used once, and whose texts are in
-// the stored form: no control character, no "<" or ">" of their own, no "|" in a one-line field. Each hadith
-// then makes a record of every layout whose key fields hold its book and number.
+// as a collection whose every hadith lies in one of its books, with a number used once, and whose texts are
+// in the stored form: no control character, no "<" or ">" but a text's "<br>", no "|" in a one-line field.
+// Each hadith then makes a record of every layout whose key fields hold its book and number.
 
 #include "Dataset.h"
 #include "ImportedRecord.h"
@@ -25,8 +25,14 @@ void Check(bool condition) {
         __builtin_trap();
 }
 
+// A text field may part its paragraphs with "<br>", which is the only markup of its own.
 void CheckStored(std::string_view text, bool oneLine) {
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!oneLine && text.substr(i, 4) == "<br>") {
+            i += 3;
+            continue;
+        }
+        const char c = text[i];
         Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
         Check(c != '<' && c != '>');
         Check(!oneLine || c != '|');
@@ -59,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (CollectionId layout : {ShahiBukhari, ShahiMuslim, MaliksMuwatta, AbuDawud, ShamaailTirmidhi}) {
             // No "|" of a text moves the fields that Goto reads.
             const std::vector<std::string> fields = SplitRecord(layout, ImportedRecord(layout, hadith, 1));
-            Check(std::stoi(fields[static_cast<std::size_t>(FindCollection(layout)->KeyUnitField - 1)]) == hadith.Book);
+            Check(std::stoi(fields[static_cast<std::size_t>(FindCollection(layout)->KeyUnitField - 1)]) ==
+                  hadith.Book);
             Check(std::stoi(fields[static_cast<std::size_t>(FindCollection(layout)->KeyNumberField - 1)]) ==
                   hadith.Number);
         }

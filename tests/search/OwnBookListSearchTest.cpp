@@ -3,7 +3,9 @@
 // pages name its titles.
 #include "search/SearchSession.h"
 
+#include "reading/PageComposer.h"
 #include "reading/ReadingState.h"
+#include "search/ResultPages.h"
 #include "support/MessageRecorder.h"
 #include "support/OwnBookListDatabase.h"
 
@@ -50,4 +52,19 @@ TEST(OwnBookListSearchTest, StoreResultLinesAndPagesTakeTheOwnList) {
     ASSERT_TRUE(session.RequestMail(0));
     EXPECT_EQ(session.MailText(), "Hadith from Shahi Bukhari.|Book 3. Fasting. Hadith 004.|Narrated By Abu "
                                   "Huraira : Fasting is a shield");
+}
+
+TEST(OwnBookListSearchTest, ADatasetsTitleIsNeverMarkup) {
+    // A title that looks like markup enters the book page's header and the search's pages as text.
+    const std::string title = "<img src=\"/dev/zero\"><a href=\"http://x.example\">Prayer</a>";
+    const auto books = BookList::FromText(ShahiBukhari, "1. " + title + "\r\n");
+    ASSERT_TRUE(books);
+    const std::string escaped =
+        "&lt;img src=\"/dev/zero\"&gt;&lt;a href=\"http://x.example\"&gt;Prayer&lt;/a&gt;";
+    const std::string header = BuildPageHeader("/p/", *books, 0);
+    EXPECT_NE(header.find("<b>Book :</b> 1. " + escaped + ".</p>"), std::string::npos) << header;
+    EXPECT_EQ(header.find("<img src=\"/dev/zero\">"), std::string::npos);
+    const std::string view = BuildViewPage("/p/", "PRAYER", *books, "|001|001|Name|Prayer text");
+    EXPECT_EQ(view.find("<img src=\"/dev/zero\">"), std::string::npos) << view;
+    EXPECT_EQ(view.find("<a href"), std::string::npos) << view;
 }

@@ -11,11 +11,13 @@
 #include "ui/commands/UserSettings.h"
 #include "ui/widgets/ModalDialog.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QApplication>
 #include <QTest>
+
+#include <cstdlib>
 
 #include <memory>
 #include <string>
@@ -61,12 +63,13 @@ protected:
     // The heading of the first hadith whose block reaches into the window, once the page has settled.
     QString HadithAtTheTop() {
         QTest::qWait(300);
-        return RunScript(Browser(), QStringLiteral("(function() {"
-                                                   "  for (const h of document.querySelectorAll('font.g1'))"
-                                                   "    if (h.closest('table').getBoundingClientRect().bottom > 0)"
-                                                   "      return h.textContent;"
-                                                   "  return '';"
-                                                   "})()"));
+        return RunScript(Browser(),
+                         QStringLiteral("(function() {"
+                                        "  for (const h of document.querySelectorAll('font.g1'))"
+                                        "    if (h.closest('table').getBoundingClientRect().bottom > 0)"
+                                        "      return h.textContent;"
+                                        "  return '';"
+                                        "})()"));
     }
 
     // Scrolls the page as the user would, and waits until the browser has seen it.
@@ -79,6 +82,15 @@ protected:
     int PageScrollY() {
         QTest::qWait(200);
         return RunScript(Browser(), QStringLiteral("window.scrollY")).toInt();
+    }
+
+    // The page's scroll position once it has come within give of where it should be, or where it stands after
+    // a few seconds: the engine puts it back after the load, later on a busy machine.
+    int PageScrollYNear(int expected, int give) {
+        int y = PageScrollY();
+        for (int tries = 0; tries < 25 && std::abs(y - expected) > give; ++tries)
+            y = PageScrollY();
+        return y;
     }
 
     void Answer(const QString& text) {
@@ -107,20 +119,20 @@ TEST_F(ReadingPlace, MarkerChangesAndZoomKeepThePositionInThePage) {
     Answer(QStringLiteral("record"));
     Item("miTextMarker").trigger();
     ASSERT_TRUE(WaitForLoad(loads));
-    EXPECT_NEAR(PageScrollY(), 4000, Give) << "setting the marker";
+    EXPECT_NEAR(PageScrollYNear(4000, Give), 4000, Give) << "setting the marker";
     Answer(QString());
     Item("miTextMarker").trigger();
     ASSERT_TRUE(WaitForLoad(loads, 2));
-    EXPECT_NEAR(PageScrollY(), 4000, Give) << "clearing the marker";
+    EXPECT_NEAR(PageScrollYNear(4000, Give), 4000, Give) << "clearing the marker";
 
     Item("miZoomIn").trigger();
-    EXPECT_NEAR(PageScrollY(), 4000, Give) << "zooming in";
+    EXPECT_NEAR(PageScrollYNear(4000, Give), 4000, Give) << "zooming in";
     Answer(QStringLiteral("record"));
     Item("miTextMarker").trigger();
     ASSERT_TRUE(WaitForLoad(loads, 3));
-    EXPECT_NEAR(PageScrollY(), 4000, Give) << "setting the marker while zoomed in";
+    EXPECT_NEAR(PageScrollYNear(4000, Give), 4000, Give) << "setting the marker while zoomed in";
     Item("miActualSize").trigger();
-    EXPECT_NEAR(PageScrollY(), 4000, Give) << "back to actual size";
+    EXPECT_NEAR(PageScrollYNear(4000, Give), 4000, Give) << "back to actual size";
     EXPECT_TRUE(Messages.Take().empty());
 }
 
