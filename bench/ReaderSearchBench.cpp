@@ -8,7 +8,7 @@
 
 #include "Spread.h"
 #include "search/FoldedRecords.h"
-#include "search/ReaderQuery.h"
+#include "data/ReaderQuery.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,10 +4,10 @@
 // Every fold is well-formed, the highlight ranges are in order, apart, and on whole pieces outside tags, and
 // marking them changes nothing that the page shows.
 
-#include "search/ReaderFolding.h"
-#include "search/ReaderHighlight.h"
-#include "search/ReaderQuery.h"
-#include "search/StoredTextReader.h"
+#include "data/ReaderFolding.h"
+#include "data/ReaderHighlight.h"
+#include "data/ReaderQuery.h"
+#include "data/StoredTextReader.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/FoldedRecords.h"
 
-#include "search/ReaderFolding.h"
+#include "data/ReaderFolding.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The folded copy of a collection's stored records (search/ReaderFolding.h), searched by the reader's
+// The folded copy of a collection's stored records (data/ReaderFolding.h), searched by the reader's
 // matching rule in one pass over memory: records that hold a query's words are found by a plain substring
 // scan of the folded bytes, a few bytes per record for the Arabic references and marks of the stored text.
 
-#include "search/ReaderQuery.h"
+#include "data/ReaderQuery.h"
 #include "search/RecordScanner.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/ReaderCharacters.h"
+#include "data/ReaderCharacters.h"
 
 #include <algorithm>
 #include <string_view>

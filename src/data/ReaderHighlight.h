@@ -6,7 +6,7 @@
 // and a match may run across them ("Khutba <b>&amp; prayer</b>" matches "khutba & prayer"): such a match is
 // given as the ranges between its tags, so that no range holds part of a tag, or a tag.
 
-#include "search/ReaderQuery.h"
+#include "data/ReaderQuery.h"
 
 #include <cstddef>
 #include <string>

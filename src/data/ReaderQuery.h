@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the reader searches for, folded by the reader's matching rule (search/ReaderFolding.h): the whole
+// What the reader searches for, folded by the reader's matching rule (data/ReaderFolding.h): the whole
 // typed text as one, or each of its words on its own, a record matching when it holds all of them in any
 // order. Blanks at either end of the typed text are left out; within it, a run of blanks is one blank.
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/ReaderFolding.h"
+#include "data/ReaderFolding.h"
 
 #include "platform/CodePage.h"
-#include "search/ReaderCharacters.h"
-#include "search/StoredTextReader.h"
+#include "data/ReaderCharacters.h"
+#include "data/StoredTextReader.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/CodePage.h"
-#include "search/ReaderFolding.h"
-#include "search/ReaderHighlight.h"
-#include "search/ReaderQuery.h"
+#include "data/ReaderFolding.h"
+#include "data/ReaderHighlight.h"
+#include "data/ReaderQuery.h"
 
 #include <gtest/gtest.h>
 

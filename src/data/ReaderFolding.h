@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stored records and the reader's typed text in the folded form of the reader's matching rule
-// (search/ReaderCharacters.h): a record folds to what its page shows, tags left out (those that end or break
+// (data/ReaderCharacters.h): a record folds to what its page shows, tags left out (those that end or break
 // a line as a blank), entities and references as the characters they stand for; a run of blanks folds to one,
 // and none is kept at either end.
 // A text typed by the reader holds no markup: "&amp;" typed is five characters, found where a page shows

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/ReaderQuery.h"
+#include "data/ReaderQuery.h"
 
-#include "search/ReaderFolding.h"
+#include "data/ReaderFolding.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/StoredTextReader.h"
+#include "data/StoredTextReader.h"
 
 #include "platform/HexDigit.h"
 
