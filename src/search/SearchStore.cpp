@@ -4,6 +4,8 @@
 #include "data/PlainText.h"
 #include "data/TextRoutines.h"
 
+#include <algorithm>
+
 namespace mirtovan {
 
 char SearchUpperChar(char c) {
@@ -60,12 +62,16 @@ void SearchStore::Append(std::string_view record, int book) {
     const std::size_t position = Size();
     Text.append(record);
     Text.push_back('\n');
-    const std::size_t start = UpperText.size();
-    UpperText.resize(Text.size());
-    char* upper = UpperText.data() + start;
-    UpperCaseInto(record, upper);
-    CountBytes(upper, record.size(), PartCounts);
-    upper[record.size()] = '\n';
+    if (StoreRule == MatchingRule::Reader) {
+        Folded.Append(record);
+    } else {
+        const std::size_t start = UpperText.size();
+        UpperText.resize(Text.size());
+        char* upper = UpperText.data() + start;
+        UpperCaseInto(record, upper);
+        CountBytes(upper, record.size(), PartCounts);
+        upper[record.size()] = '\n';
+    }
     Offsets.push_back(Text.size());
     if (!Runs.empty() && Runs.back().Book == book)
         Runs.back().End = position + 1;
@@ -80,6 +86,7 @@ void SearchStore::Clear() {
     std::vector<std::size_t>{0}.swap(Offsets);
     std::vector<BookRun>().swap(Runs);
     PartCounts = {};
+    Folded.Clear();
 }
 
 std::string_view SearchStore::Record(std::size_t position) const {
@@ -87,7 +94,7 @@ std::string_view SearchStore::Record(std::size_t position) const {
 }
 
 void SearchStore::MatchRecords(std::string_view upperText, int book, SearchResults& results) const {
-    if (Empty() || upperText.empty())
+    if (Empty() || upperText.empty() || StoreRule != MatchingRule::Original)
         return;
     const RecordScanner scanner(upperText, TotalCounts(PartCounts));
     if (book <= 0) {
@@ -97,6 +104,44 @@ void SearchStore::MatchRecords(std::string_view upperText, int book, SearchResul
     for (const BookRun& run : Runs)
         if (run.Book == book)
             scanner.FindRecords(UpperText, Offsets, run.First, run.End, results);
+}
+
+void SearchStore::Find(const SearchQuery& query, int book, SearchResults& results) const {
+    if (Empty() || query.MatchesNothing(StoreRule))
+        return;
+    const auto findIn = [&](std::size_t first, std::size_t end) {
+        if (StoreRule == MatchingRule::Reader)
+            Folded.FindRecords(query.Reader(), first, end, results);
+        else
+            FindUpperWords(query.UpperWords(), first, end, results);
+    };
+    if (book <= 0) {
+        findIn(0, Size());
+        return;
+    }
+    for (const BookRun& run : Runs)
+        if (run.Book == book)
+            findIn(run.First, run.End);
+}
+
+void SearchStore::FindUpperWords(const std::vector<std::string>& words, std::size_t first, std::size_t end,
+                                 SearchResults& results) const {
+    // The longest word is scanned for: it leaves the fewest records for the others to be looked for in.
+    const auto scanned = std::max_element(words.begin(), words.end(),
+                                          [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    const std::size_t before = results.size();
+    RecordScanner(*scanned, TotalCounts(PartCounts)).FindRecords(UpperText, Offsets, first, end, results);
+    if (words.size() == 1)
+        return;
+    const auto holdsAll = [&](std::size_t position) {
+        const std::string_view upper =
+            std::string_view(UpperText).substr(Offsets[position], Offsets[position + 1] - Offsets[position] - 1);
+        return std::all_of(words.begin(), words.end(),
+                           [&](const std::string& word) { return upper.find(word) != std::string_view::npos; });
+    };
+    const auto kept = std::remove_if(results.begin() + static_cast<std::ptrdiff_t>(before), results.end(),
+                                     [&](std::size_t position) { return !holdsAll(position); });
+    results.erase(kept, results.end());
 }
 
 } // namespace mirtovan
