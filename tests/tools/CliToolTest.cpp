@@ -117,7 +117,7 @@ std::string LibraryFileOf(CollectionId id) {
 class RecordingControls : public SilentSearchControls {
 public:
     void ClearResultList() override { ResultLines.clear(); }
-    void AppendResultLine(const std::string& line) override { ResultLines.push_back(line); }
+    void AppendResultLine(const std::string& line, StoredTextForm) override { ResultLines.push_back(line); }
     void SetResultsLabel(const std::string& text, bool) override { Label = text; }
 
     std::vector<std::string> ResultLines;
