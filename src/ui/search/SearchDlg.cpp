@@ -169,8 +169,10 @@ void TSearchDlg::PrepareSearch(std::string applicationPath, ModuleHandle library
     }
     Session.SetSearchSource(std::move(applicationPath), library, books);
     AllCollectionsCheck->setEnabled(!others.empty());
-    if (others.empty())
+    if (others.empty()) {
         AllCollectionsCheck->setChecked(false);
+        AllCollectionsCheckClick();
+    }
     Session.SetOtherCollections(std::move(others));
     Timer.start();
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search dialog: the search box with its history, the choice of one book, Find Now, Reset and Cancel,
-// the results list, and View, Report, Goto and Email of a result. One instance lives for the whole run; the
+// the results list, and View, Report, Goto and Email of a result; the All words box (every word, in any
+// order) and the All collections box (every installed collection, each line naming its collection). One instance lives for the whole run; the
 // main window prepares it for the open collection, shows it modally and carries out a goto or mail request
 // once it has closed. The search itself (store, build, listing, resets, pages) is the widget-free
 // SearchSession; this class gives it its controls.
