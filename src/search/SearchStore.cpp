@@ -4,7 +4,6 @@
 #include "data/PlainText.h"
 #include "data/TextRoutines.h"
 
-#include <algorithm>
 
 namespace mirtovan {
 
@@ -113,7 +112,8 @@ void SearchStore::Find(const SearchQuery& query, int book, SearchResults& result
         if (StoreRule == MatchingRule::Reader)
             Folded.FindRecords(query.Reader(), first, end, results);
         else
-            FindUpperWords(query.UpperWords(), first, end, results);
+            FindRecordsHoldingAll(query.UpperWords(), TotalCounts(PartCounts), UpperText, Offsets, first, end,
+                                  results);
     };
     if (book <= 0) {
         findIn(0, Size());
@@ -122,26 +122,6 @@ void SearchStore::Find(const SearchQuery& query, int book, SearchResults& result
     for (const BookRun& run : Runs)
         if (run.Book == book)
             findIn(run.First, run.End);
-}
-
-void SearchStore::FindUpperWords(const std::vector<std::string>& words, std::size_t first, std::size_t end,
-                                 SearchResults& results) const {
-    // The longest word is scanned for: it leaves the fewest records for the others to be looked for in.
-    const auto scanned = std::max_element(words.begin(), words.end(),
-                                          [](const auto& a, const auto& b) { return a.size() < b.size(); });
-    const std::size_t before = results.size();
-    RecordScanner(*scanned, TotalCounts(PartCounts)).FindRecords(UpperText, Offsets, first, end, results);
-    if (words.size() == 1)
-        return;
-    const auto holdsAll = [&](std::size_t position) {
-        const std::string_view upper =
-            std::string_view(UpperText).substr(Offsets[position], Offsets[position + 1] - Offsets[position] - 1);
-        return std::all_of(words.begin(), words.end(),
-                           [&](const std::string& word) { return upper.find(word) != std::string_view::npos; });
-    };
-    const auto kept = std::remove_if(results.begin() + static_cast<std::ptrdiff_t>(before), results.end(),
-                                     [&](std::size_t position) { return !holdsAll(position); });
-    results.erase(kept, results.end());
 }
 
 } // namespace mirtovan

@@ -69,9 +69,6 @@ public:
     void Find(const SearchQuery& query, int book, SearchResults& results) const;
 
 private:
-    // The positions of [first, end) that hold every word, upper-cased, that the original rule looks for.
-    void FindUpperWords(const std::vector<std::string>& words, std::size_t first, std::size_t end,
-                        SearchResults& results) const;
 
     MatchingRule StoreRule = MatchingRule::Original;
     // Records that follow each other with the same book number, so a one-book search scans only its own.
