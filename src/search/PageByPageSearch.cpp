@@ -45,14 +45,14 @@ struct PageRecords {
 class UpperCaseMatcher {
 public:
     explicit UpperCaseMatcher(const std::vector<std::string>& words)
-        : Words(words), Scanned(*std::max_element(words.begin(), words.end(), [](const auto& a, const auto& b) {
-              return a.size() < b.size();
-          })) {}
+        : Words(words),
+          Scanned(*std::max_element(words.begin(), words.end(),
+                                    [](const auto& a, const auto& b) { return a.size() < b.size(); })) {}
 
     void FindRecords(const PageRecords& page, std::vector<std::size_t>& matches) {
         const std::size_t size = page.Text.size();
         if (Upper.size() < size)
-            Upper.resize(2 * size); // grown, never shrunk: no page fills it afresh
+            Upper.resize(2 * size);             // grown, never shrunk: no page fills it afresh
         UpperCaseInto(page.Text, Upper.data()); // the line feeds stay line feeds
         if (Sampled < SampleBytes) {            // the filter is judged again while the sample grows
             const std::size_t sampled = std::min(size, SampleBytes - Sampled);

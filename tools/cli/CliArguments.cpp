@@ -29,8 +29,8 @@ struct FlagOption {
 };
 
 constexpr FlagOption FlagOptions[] = {
-    {"-h", "--help", &CliArguments::Help},        {"-v", "--version", &CliArguments::Version},
-    {"", "--json", &CliArguments::Json},          {"", "--all", &CliArguments::AllCollections},
+    {"-h", "--help", &CliArguments::Help},    {"-v", "--version", &CliArguments::Version},
+    {"", "--json", &CliArguments::Json},      {"", "--all", &CliArguments::AllCollections},
     {"", "--words", &CliArguments::AllWords},
 };
 
@@ -114,11 +114,11 @@ std::string CliHelpText() {
            "\n"
            "COLLECTION is a plain name or one of bukhari, muslim, muwatta, dawud, shamaail, fiqh, extras, "
            "in\n"
-           "any case. TEXT has at least 3 characters and none of \" * , < > [ ] { | }. An imported collection\n"
-           "matches it as the page shows it: case, the marks of Latin letters and of Arabic, and the forms of\n"
-           "alef, ya and ta marbuta aside (\"abu\" finds Ab\xC5\xAB); the others compare letters a-z without\n"
-           "regard to case. Output is UTF-8. Exit status: 0 found, 1 nothing found, 2 usage or install error\n"
-           "(--all: a collection that could not be searched).\n";
+           "any case. TEXT has at least 3 characters and none of \" * , < > [ ] { | }. An imported\n"
+           "collection matches it as the page shows it: case, the marks of Latin letters and of Arabic,\n"
+           "and the forms of alef, ya and ta marbuta aside (\"abu\" finds Ab\xC5\xAB); the others compare\n"
+           "letters a-z without regard to case. Output is UTF-8. Exit status: 0 found, 1 nothing found,\n"
+           "2 usage or install error (--all: a collection that could not be searched).\n";
 }
 
 std::string CliVersionText() {

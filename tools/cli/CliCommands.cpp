@@ -208,9 +208,9 @@ void CliCommands::CheckCommandLine(const std::string& command) const {
         throw UsageError("missing " + std::string(operands[given]));
     if (given > operands.size())
         throw UsageError("unexpected argument " + Quoted(Arguments.Operands[operands.size() + 1]));
-    for (const auto& [present, option] : {std::pair{Arguments.Book.has_value(), "--book"},
-                                        std::pair{Arguments.AllWords, "--words"},
-                                        std::pair{Arguments.AllCollections, "--all"}})
+    for (const auto& [present, option] :
+         {std::pair{Arguments.Book.has_value(), "--book"}, std::pair{Arguments.AllWords, "--words"},
+          std::pair{Arguments.AllCollections, "--all"}})
         if (present && !shape->TakesSearchOptions)
             throw UsageError(std::string(option) + " is an option of search, not of " + command);
     if (Arguments.Book && Arguments.AllCollections)
@@ -259,6 +259,8 @@ void CliCommands::PrintJson(const nlohmann::ordered_json& object) {
 }
 
 void CliCommands::Write(std::string_view bytes) {
+    if (bytes.empty())
+        return; // the progress line stays
     Progress.Wipe();
     std::fwrite(bytes.data(), 1, bytes.size(), Output);
 }
@@ -353,8 +355,9 @@ int CliCommands::Search(CollectionId collection, const std::string& searchText) 
     PrintResultsLabel(*found);
     if (*found == 0) {
         const std::string why = WhyNothingMatches(query, MatchingRuleOf(State.Books));
-        throw CliError(CliErrorKind::NothingFound, "nothing found for " + Quoted(TypedTextOf(query)) + " in " +
-                                                       PlainName(collection) + (why.empty() ? "" : ": " + why));
+        throw CliError(CliErrorKind::NothingFound, "nothing found for " + Quoted(TypedTextOf(query)) +
+                                                       " in " + PlainName(collection) +
+                                                       (why.empty() ? "" : ": " + why));
     }
     return ExitFound;
 }
@@ -396,7 +399,8 @@ int CliCommands::SearchAll(const std::string& searchText) {
     }
     PrintResultsLabel(found);
     if (unread > 0)
-        throw CliError(CliErrorKind::Install, std::to_string(unread) + " of " + std::to_string(installed.size()) +
+        throw CliError(CliErrorKind::Install, std::to_string(unread) + " of " +
+                                                  std::to_string(installed.size()) +
                                                   " collections could not be searched");
     if (found == 0)
         throw CliError(CliErrorKind::NothingFound, "nothing found for " + Quoted(TypedTextOf(query)) +
@@ -413,13 +417,14 @@ std::optional<std::size_t> CliCommands::SearchOpenCollection(const SearchQuery& 
     ResultLinesText lines(State.Books, linePrefix);
     std::vector<std::string> records;
     std::size_t found = 0;
-    const bool read = SearchPageByPage(State.Library(), State.Books, query, book, [&](std::string_view record) {
-        ++found;
-        if (Arguments.Json)
-            records.emplace_back(record);
-        else
-            lines.Append(record);
-    });
+    const bool read =
+        SearchPageByPage(State.Library(), State.Books, query, book, [&](std::string_view record) {
+            ++found;
+            if (Arguments.Json)
+                records.emplace_back(record);
+            else
+                lines.Append(record);
+        });
     if (!read || CoreMessages > 0)
         return std::nullopt; // a page could not be read: the loader has said which
     for (const std::string& record : records)

@@ -52,7 +52,8 @@ private:
 
     QueryWords Words() const;
     // Searches the open collection and prints its results, each line after linePrefix, as soon as every page
-    // has been read; nullopt, with nothing printed, when a page could not be read (the loader has said which).
+    // has been read; nullopt, with nothing printed, when a page could not be read (the loader has said
+    // which).
     std::optional<std::size_t> SearchOpenCollection(const SearchQuery& query, int book,
                                                     const std::string& linePrefix);
     // "Found : N." below the lines (not with --json).

@@ -13,8 +13,8 @@ SearchProgress::SearchProgress(std::FILE* stream, bool on)
 void SearchProgress::Show(const std::string& collection, int number, int count) {
     if (!Enabled)
         return;
-    std::string line = "Searching " + collection + " (" + std::to_string(number) + " of " +
-                       std::to_string(count) + ")...";
+    std::string line =
+        "Searching " + collection + " (" + std::to_string(number) + " of " + std::to_string(count) + ")...";
     const std::size_t width = line.size();
     // Blanks over the rest of a longer line before: no terminal control sequence is needed, so a terminal of
     // any kind shows it.
