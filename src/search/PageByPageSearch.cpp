@@ -8,7 +8,6 @@
 #include "search/SearchStore.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,45 +39,33 @@ struct PageRecords {
     }
 };
 
-// The original rule: the page upper-cased into one buffer and scanned in place for the longest word, which
-// leaves the fewest records for the others to be looked for in.
+// The original rule: the page upper-cased into one buffer and scanned in place, its words judged rare or
+// common on the first bytes of the collection.
 class UpperCaseMatcher {
 public:
-    explicit UpperCaseMatcher(const std::vector<std::string>& words)
-        : Words(words),
-          Scanned(*std::max_element(words.begin(), words.end(),
-                                    [](const auto& a, const auto& b) { return a.size() < b.size(); })) {}
+    explicit UpperCaseMatcher(const std::vector<std::string>& words) : Words(words) {}
 
     void FindRecords(const PageRecords& page, std::vector<std::size_t>& matches) {
         const std::size_t size = page.Text.size();
         if (Upper.size() < size)
             Upper.resize(2 * size);             // grown, never shrunk: no page fills it afresh
         UpperCaseInto(page.Text, Upper.data()); // the line feeds stay line feeds
-        if (Sampled < SampleBytes) {            // the filter is judged again while the sample grows
+        if (Sampled < SampleBytes) {            // the counts are judged again while the sample grows
             const std::size_t sampled = std::min(size, SampleBytes - Sampled);
             CountBytes(Upper.data(), sampled, Sample);
             Sampled += sampled;
-            Scanner.emplace(Scanned, TotalCounts(Sample));
+            Counts = TotalCounts(Sample);
         }
-        const std::string_view upper = std::string_view(Upper).substr(0, size);
-        Scanner->FindRecords(upper, page.Offsets, 0, page.Size(), matches);
-        if (Words.size() == 1)
-            return;
-        std::erase_if(matches, [&](std::size_t r) {
-            const std::string_view record =
-                upper.substr(page.Offsets[r], page.Offsets[r + 1] - page.Offsets[r] - 1);
-            return !std::all_of(Words.begin(), Words.end(),
-                                [&](const std::string& word) { return record.find(word) != record.npos; });
-        });
+        FindRecordsHoldingAll(Words, Counts, std::string_view(Upper).substr(0, size), page.Offsets, 0,
+                              page.Size(), matches);
     }
 
 private:
     const std::vector<std::string>& Words;
-    const std::string& Scanned;
     std::string Upper;
     PartByteCounts Sample{};
+    ByteCounts Counts{};
     std::size_t Sampled = 0;
-    std::optional<RecordScanner> Scanner;
 };
 
 // The reader's rule: the page's records folded into one buffer and searched there.

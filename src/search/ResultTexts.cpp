@@ -124,4 +124,9 @@ std::string ResultMailText(const BookList& books, std::string_view record) {
     }
 }
 
+std::string CollectionLinePrefix(CollectionId collection) {
+    const CollectionInfo* info = FindCollection(collection);
+    return info ? std::string(info->PlainName) + ": " : std::string();
+}
+
 } // namespace mirtovan

@@ -32,6 +32,9 @@ protected:
 void ComposeResultLine(CollectionId collection, std::string_view record, ResultLinePieces& pieces,
                        bool leaveOutEmpty = false);
 
+// What a result line of a search of every collection begins with: the collection's name, "Shahi Muslim: ".
+std::string CollectionLinePrefix(CollectionId collection);
+
 // Where Goto goes: the book (unit) number, and the heading line that the book's page writes above the
 // record, which the main window looks for once the page is shown.
 struct ResultGotoTarget {

@@ -106,7 +106,7 @@ std::string SearchSession::LineOf(const SearchHit& hit) const {
     const SearchedCollection& searched = CollectionAt(hit.Collection);
     std::string line = ResultLine(searched.Books, RecordOf(hit));
     if (HitsNameCollections)
-        line.insert(0, std::string(FindCollection(searched.Books.Collection())->PlainName) + " - ");
+        line.insert(0, CollectionLinePrefix(searched.Books.Collection()));
     return line;
 }
 

@@ -387,7 +387,7 @@ int CliCommands::SearchAll(const std::string& searchText) {
         if (State.Library() == 0)
             Warn("cannot read " + State.LibraryPath[collection] + " as a plug-in database");
         else
-            inCollection = SearchOpenCollection(query, 0, name + ": ");
+            inCollection = SearchOpenCollection(query, 0, CollectionLinePrefix(collection));
         MessagePrefix.clear();
         if (!inCollection) {
             ++unread;

@@ -142,10 +142,10 @@ TEST_F(ImportedSearchTest, AllCollectionsSearchesEachByItsOwnRule) {
     Session.SetScope(SearchScope::AllCollections);
     const Lines all = Search("the");
     ASSERT_GT(all.size(), imported);
-    EXPECT_EQ(all.front().rfind("Shahi Bukhari - Book ", 0), 0u) << all.front();
-    EXPECT_EQ(all.back().rfind("Extras - ", 0), 0u) << all.back();
+    EXPECT_EQ(all.front().rfind("Shahi Bukhari: Book ", 0), 0u) << all.front();
+    EXPECT_EQ(all.back().rfind("Extras: ", 0), 0u) << all.back();
     const auto muslim = std::find_if(all.begin(), all.end(),
-                                     [](const std::string& line) { return line.rfind("Shahi Muslim - ", 0) == 0; });
+                                     [](const std::string& line) { return line.rfind("Shahi Muslim: ", 0) == 0; });
     ASSERT_NE(muslim, all.end());
     const auto muslimLine = static_cast<std::size_t>(muslim - all.begin());
     EXPECT_EQ(Controls.Forms.front(), StoredTextForm::WithReferences);
@@ -169,6 +169,6 @@ TEST_F(ImportedSearchTest, AllCollectionsSearchesEachByItsOwnRule) {
 
     // An Arabic text is in no original record: only the imported collection has results.
     const Lines arabic = Search("\xD8\xA7\xD9\x84\xD8\xAE\xD8\xB7\xD8\xA8\xD8\xA9");
-    EXPECT_EQ(arabic, Lines{"Shahi Bukhari - Book 1. Revelation. Hadith 002."});
+    EXPECT_EQ(arabic, Lines{"Shahi Bukhari: Book 1. Revelation. Hadith 002."});
     EXPECT_TRUE(Messages.Take().empty());
 }

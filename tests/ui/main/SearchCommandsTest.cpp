@@ -189,10 +189,10 @@ TEST_F(Search, AllCollectionsListsEveryCollectionAndGotoOpensTheResultsOwn) {
         EXPECT_FALSE(Child<QCheckBox>("IncludeAllCheck").isEnabled());
         SearchFor("second");
         EXPECT_EQ(Dialog->windowTitle(), "Search") << "the caption is back once the others are read";
-        ASSERT_EQ(Lines(), (QStringList{"Extras - " + FromWindows1252(ResultLine(Extras, "001|x|002|Aisha|Second text.")),
-                                        "Extras - " + FromWindows1252(ResultLine(Extras, "002||001|Anas|The second book."))}));
+        ASSERT_EQ(Lines(), (QStringList{"Extras: " + FromWindows1252(ResultLine(Extras, "001|x|002|Aisha|Second text.")),
+                                        "Extras: " + FromWindows1252(ResultLine(Extras, "002||001|Anas|The second book."))}));
         SearchFor("water");
-        EXPECT_EQ(Lines(), QStringList{"Fiqh-us-Sunnah - " +
+        EXPECT_EQ(Lines(), QStringList{"Fiqh-us-Sunnah: " +
                                        FromWindows1252(ResultLine(FiqhUsSunnah, "1|001|001|Purity|Water is pure."))});
         SearchFor("second");
         Select(1);
