@@ -36,7 +36,12 @@ private:
 // Folded bytes with the piece each comes from.
 class TracedBytes {
 public:
-    explicit TracedBytes(TracedFold& traced) : Traced(traced) {}
+    // Room for as many pieces as the text has units (a piece is at least one), so that nothing is moved.
+    TracedBytes(TracedFold& traced, std::size_t units) : Traced(traced) {
+        Traced.Folded.reserve(units);
+        Traced.PieceOfByte.reserve(units);
+        Traced.Pieces.reserve(units);
+    }
     void Add(const CharacterFold& fold) {
         Traced.Folded.append(fold.Bytes.data(), fold.Size);
         Traced.PieceOfByte.insert(Traced.PieceOfByte.end(), fold.Size,
@@ -113,21 +118,14 @@ void FoldStoredText(std::string_view stored, std::string& folded) {
 
 TracedFold FoldStoredTextTraced(std::string_view stored) {
     TracedFold traced;
-    // Room for the most the record can take (a piece is at least one byte), so that nothing is moved.
-    traced.Folded.reserve(stored.size());
-    traced.PieceOfByte.reserve(stored.size());
-    traced.Pieces.reserve(stored.size());
-    TracedBytes bytes(traced);
+    TracedBytes bytes(traced, stored.size());
     FoldStored(stored, bytes);
     return traced;
 }
 
 TracedFold FoldPlainTextTraced(std::u16string_view text) {
     TracedFold traced;
-    traced.Folded.reserve(text.size());
-    traced.PieceOfByte.reserve(text.size());
-    traced.Pieces.reserve(text.size());
-    TracedBytes bytes(traced);
+    TracedBytes bytes(traced, text.size());
     FoldWriter<TracedBytes> writer(bytes);
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t begin = i;

@@ -64,6 +64,16 @@ protected:
         ASSERT_TRUE(WaitForLoad(loads));
     }
 
+    void ChooseCollection(const QString& name) {
+        const ScopedModalAnswer choose([&](QDialog& opened) {
+            auto& dialog = dynamic_cast<TCommonDlg&>(opened);
+            dialog.ComboBox().setCurrentText(name);
+            dialog.findChild<QPushButton*>("OKBtn")->click();
+            return dialog.result();
+        });
+        Item("miSelectPlugIn").trigger();
+    }
+
     // The texts the page shows in the marker's red, in order.
     QString RedTexts() {
         return RunScript(Browser(), QStringLiteral("Array.from(document.querySelectorAll('font[color=red]'))"
@@ -110,27 +120,11 @@ TEST_F(ImportedPageMatching, MarkerHighlightsTheTextAsShownMarksIncluded) {
     // Kept across collections: the original collection, which cannot hold it, shows its page as without one;
     // back on the imported collection, it is highlighted again and the dialog shows it as typed.
     SetMarker(AbuBakrArabic);
-    {
-        const ScopedModalAnswer choose([](QDialog& opened) {
-            auto& dialog = dynamic_cast<TCommonDlg&>(opened);
-            dialog.ComboBox().setCurrentText(QStringLiteral("Extras"));
-            dialog.findChild<QPushButton*>("OKBtn")->click();
-            return dialog.result();
-        });
-        Item("miSelectPlugIn").trigger();
-    }
+    ChooseCollection(QStringLiteral("Extras"));
     ASSERT_EQ(Form->State().Collection, Extras);
     ShowBook(1);
     EXPECT_EQ(Browser().DocumentText().find("color=\"red\""), std::string::npos);
-    {
-        const ScopedModalAnswer choose([](QDialog& opened) {
-            auto& dialog = dynamic_cast<TCommonDlg&>(opened);
-            dialog.ComboBox().setCurrentText(QStringLiteral("Shahi Muslim"));
-            dialog.findChild<QPushButton*>("OKBtn")->click();
-            return dialog.result();
-        });
-        Item("miSelectPlugIn").trigger();
-    }
+    ChooseCollection(QStringLiteral("Shahi Muslim"));
     ShowBook(1);
     EXPECT_EQ(RedTexts(), AbuBakrVowelled);
     SetMarker(QString());
