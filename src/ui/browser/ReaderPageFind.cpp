@@ -161,11 +161,6 @@ void ReaderPageFind::Forget() {
 }
 
 void ReaderPageFind::Find(const QString& text, bool backward) {
-    if (text.isEmpty()) {
-        Clear();
-        emit Found(0, 0);
-        return;
-    }
     if (text == Text) {
         if (Pending)
             return; // the first match shows once the page's text has been read

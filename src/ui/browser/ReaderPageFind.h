@@ -17,8 +17,8 @@ class ReaderPageFind : public QObject {
 public:
     explicit ReaderPageFind(WebBrowser& browser, QObject* parent = nullptr);
 
-    // A new text is looked for in the page anew, from its first match (the last when backward); the text
-    // looked for already moves to the next or previous match, round from the last to the first.
+    // A new text (not empty) is looked for in the page anew, from its first match (the last when backward);
+    // the text looked for already moves to the next or previous match, round from the last to the first.
     void Find(const QString& text, bool backward);
     // Takes the marks and the selection off the page.
     void Clear();
