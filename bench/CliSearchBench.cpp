@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// mirtovan-cli search as a whole process on the largest demo collection, which builds its store from the
-// library on every run, side by side with grep -c -F -i and grep -F -i (which prints the lines it finds) on
-// the same records written one a line, and with the program's own start (--version) to show what of its time
-// is only starting. The four run in turn in each iteration, so all of them see the same machine load.
+// mirtovan-cli search as a whole process on the largest demo collection, and search --all on every demo
+// collection, reading the libraries on every run, side by side with grep -c -F -i and grep -F -i (which
+// prints the lines it finds) on the same records written one a line, and with the program's own start
+// (--version) to show what of its time is only starting. The four run in turn in each iteration, so all of
+// them see the same machine load.
 
 #include "search/SearchSession.h"
 
@@ -34,14 +35,18 @@ using mirtovan::bench::Timed;
 const std::string DemoInstall = MIRTOVAN_DEMO_DIR "/install";
 const std::string DemoRegistry = MIRTOVAN_DEMO_DIR "/registry";
 
-// The demo collection with the most record bytes, and its store's records in a file, one a line, for grep.
-struct LargestCollection {
+// The demo collections' store records in files, one a line, for grep: the collection with the most record
+// bytes in one file, every collection's in another.
+struct DemoRecords {
     CollectionId Collection = NoCollectionId;
     std::size_t Records = 0;
     std::size_t Bytes = 0;
-    std::filesystem::path RecordsFile;
+    std::filesystem::path RecordsFile = TemporaryFile("largest");
+    std::size_t AllRecords = 0;
+    std::filesystem::path AllRecordsFile = TemporaryFile("all");
 
-    LargestCollection() {
+    DemoRecords() {
+        std::ofstream all(AllRecordsFile, std::ios::binary);
         for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
             LoadedModule module(DemoInstall + "/" + std::string(FindCollection(id)->LibraryFile));
             SearchSession session;
@@ -51,28 +56,36 @@ struct LargestCollection {
             std::string joined;
             for (std::size_t p = 0; p < session.Store().Size(); ++p)
                 joined.append(session.Store().Record(p)).push_back('\n');
+            all << joined;
+            AllRecords += session.Store().Size();
             if (joined.size() <= Bytes)
                 continue;
             Collection = id;
             Records = session.Store().Size();
             Bytes = joined.size();
-            RecordsFile = std::filesystem::temp_directory_path() /
-                          ("mirtovan-cli-bench-" + std::to_string(::getpid()) + ".txt");
             std::ofstream(RecordsFile, std::ios::binary) << joined;
         }
         if (Collection == NoCollectionId)
             throw std::runtime_error("no demo install: build the demo target");
     }
-    ~LargestCollection() { std::filesystem::remove(RecordsFile); }
+    ~DemoRecords() {
+        std::filesystem::remove(RecordsFile);
+        std::filesystem::remove(AllRecordsFile);
+    }
+
+    static std::filesystem::path TemporaryFile(const std::string& name) {
+        return std::filesystem::temp_directory_path() /
+               ("mirtovan-cli-bench-" + name + "-" + std::to_string(::getpid()) + ".txt");
+    }
 
     std::string Label() const {
         return std::string(FindCollection(Collection)->PlainName) + ", " + std::to_string(Records) +
                " records, " + std::to_string(Bytes / 1024) + " KiB";
     }
 
-    static LargestCollection& Instance() {
-        static LargestCollection collection;
-        return collection;
+    static DemoRecords& Instance() {
+        static DemoRecords records;
+        return records;
     }
 };
 
@@ -121,9 +134,13 @@ std::size_t FoundCount(const std::string& printed) {
     return at == std::string::npos ? 0 : std::stoul(printed.substr(at + 8));
 }
 
-void CliSearchAgainstGrep(benchmark::State& state, const char* word) {
-    LargestCollection& largest = LargestCollection::Instance();
-    const std::string collection(FindCollection(largest.Collection)->PlainName);
+void CliSearchAgainstGrep(benchmark::State& state, const char* word, bool allCollections) {
+    const DemoRecords& records = DemoRecords::Instance();
+    const std::string collection(FindCollection(records.Collection)->PlainName);
+    const std::vector<std::string> search =
+        allCollections ? std::vector<std::string>{MIRTOVAN_CLI_PATH, "search", "--all", word}
+                       : std::vector<std::string>{MIRTOVAN_CLI_PATH, "search", collection, word};
+    const std::string file = (allCollections ? records.AllRecordsFile : records.RecordsFile).string();
     Samples cli, grep, grepLines, start;
     std::size_t found = 0;
     std::size_t round = 0;
@@ -132,21 +149,12 @@ void CliSearchAgainstGrep(benchmark::State& state, const char* word) {
         double cliTime = 0;
         mirtovan::bench::RunRotated(
             round++,
-            {[&] {
-                 cliTime = Timed([&] {
-                     listed = RunProcess({MIRTOVAN_CLI_PATH, "search", collection, word});
-                 });
+            {[&] { cliTime = Timed([&] { listed = RunProcess(search); }); },
+             [&] {
+                 grep.Add(Timed([&] { counted = RunProcess({"grep", "-c", "-F", "-i", "-e", word, file}); }));
              },
              [&] {
-                 grep.Add(Timed([&] {
-                     counted =
-                         RunProcess({"grep", "-c", "-F", "-i", "-e", word, largest.RecordsFile.string()});
-                 }));
-             },
-             [&] {
-                 grepLines.Add(Timed([&] {
-                     printed = RunProcess({"grep", "-F", "-i", "-e", word, largest.RecordsFile.string()});
-                 }));
+                 grepLines.Add(Timed([&] { printed = RunProcess({"grep", "-F", "-i", "-e", word, file}); }));
              },
              [&] { start.Add(Timed([&] {
                        RunProcess({MIRTOVAN_CLI_PATH, "--version"});
@@ -167,13 +175,23 @@ void CliSearchAgainstGrep(benchmark::State& state, const char* word) {
     state.counters["cli/grep_c"] = cli.Median() / grep.Median();
     state.counters["cli/grep_lines"] = cli.Median() / grepLines.Median();
     state.counters["found"] = static_cast<double>(found);
-    state.SetLabel(largest.Label());
+    state.SetLabel(allCollections
+                       ? "every demo collection, " + std::to_string(records.AllRecords) + " records"
+                       : records.Label());
 }
-BENCHMARK_CAPTURE(CliSearchAgainstGrep, common_word, "people")
+BENCHMARK_CAPTURE(CliSearchAgainstGrep, common_word, "people", false)
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CliSearchAgainstGrep, rare_word, "question")
+BENCHMARK_CAPTURE(CliSearchAgainstGrep, rare_word, "question", false)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CliSearchAgainstGrep, all_collections_common_word, "people", true)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CliSearchAgainstGrep, all_collections_rare_word, "question", true)
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);

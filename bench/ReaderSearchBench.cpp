@@ -3,12 +3,16 @@
 // an Arabic text written as numeric references with its full marks and an English text with names, entities
 // and tags. Folding every record for the store, against one memchr pass over the stored bytes; and searches
 // of the folded copy for Arabic typed without marks and for a name typed without its marks, against one
-// memchr pass over the same folded bytes (the memory floor). Each side by side with its floor, min / median /
-// max.
+// memchr pass over the same folded bytes (the memory floor). Then the all-collections scope: every demo
+// collection (the original rule) and the generated one (the reader's rule) searched in turn, against memchr
+// over the bytes each store scans. Each side by side with its floor, min / median / max.
 
 #include "Spread.h"
-#include "search/FoldedRecords.h"
+#include "data/LineList.h"
+#include "data/PageLoader.h"
 #include "data/ReaderQuery.h"
+#include "search/FoldedRecords.h"
+#include "search/SearchStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -185,6 +189,99 @@ BENCHMARK_CAPTURE(SearchFolded, arabic_all_words, "الله الاستسقاء",
     ->Iterations(30)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SearchFolded, latin_name_unmarked, "muadh", QueryWords::WholeText)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+
+// Every demo collection in a store of the original rule and the generated collection in one of the reader's,
+// as the all-collections scope holds them; beside them the bytes each store's search scans (the records as
+// stored for the original rule, whose upper-cased copy has their size, and the folded records).
+struct EveryCollection {
+    std::vector<SearchStore> Stores;
+    std::vector<std::string> Scanned;
+    std::size_t Records = 0;
+
+    EveryCollection() {
+        for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id) {
+            const CollectionInfo& info = *FindCollection(id);
+            const LoadedModule module(std::string(MIRTOVAN_DEMO_DIR "/install/") + std::string(info.LibraryFile));
+            SearchStore& store = Stores.emplace_back();
+            std::string& scanned = Scanned.emplace_back();
+            LineList lines;
+            for (int page = 1; page <= info.BookCount; ++page) {
+                lines.clear();
+                if (!LoadBookPage(module.Handle(), id, std::to_string(page), lines))
+                    break;
+                for (std::string& line : lines) {
+                    const std::string record = SearchRecordOf(id, std::move(line));
+                    store.Append(record, SearchBookNumberOf(id, record));
+                    scanned.append(record).push_back('\n');
+                }
+            }
+            Records += store.Size();
+        }
+        const ImportedCollection& imported = ImportedCollection::Instance();
+        SearchStore& store = Stores.emplace_back();
+        store.SetRule(MatchingRule::Reader);
+        for (const std::string& record : imported.Records)
+            store.Append(record, 1);
+        Scanned.push_back(imported.Folded);
+        Records += store.Size();
+    }
+    std::string Label() const {
+        std::size_t bytes = 0;
+        for (const std::string& scanned : Scanned)
+            bytes += scanned.size();
+        return std::to_string(Stores.size()) + " collections, " + std::to_string(Records) + " records, " +
+               std::to_string(bytes >> 20) + " MiB scanned";
+    }
+    static const EveryCollection& Instance() {
+        static const EveryCollection collections;
+        return collections;
+    }
+};
+
+void SearchEveryCollection(benchmark::State& state, const char* typed, QueryWords words) {
+    const EveryCollection& every = EveryCollection::Instance();
+    const SearchQuery query(typed, words);
+    Samples search, floor;
+    std::size_t found = 0;
+    std::size_t round = 0;
+    for (auto _ : state) {
+        double searchTime = 0;
+        std::size_t floorResult = 0;
+        RunRotated(round++, {[&] {
+                                 searchTime = Timed([&] {
+                                     found = 0;
+                                     SearchResults results;
+                                     for (const SearchStore& store : every.Stores) {
+                                         results.clear();
+                                         store.Find(query, 0, results);
+                                         found += results.size();
+                                     }
+                                 });
+                             },
+                             [&] {
+                                 floor.Add(Timed([&] {
+                                     for (const std::string& scanned : every.Scanned)
+                                         floorResult += MemchrPass(scanned) ? 1 : 0;
+                                 }));
+                             }});
+        search.Add(searchTime);
+        benchmark::DoNotOptimize(floorResult);
+        state.SetIterationTime(searchTime);
+    }
+    Report(state, "search", search);
+    Report(state, "memchr_scanned", floor);
+    state.counters["search/memchr"] = search.Median() / floor.Median();
+    state.counters["found"] = static_cast<double>(found);
+    state.SetLabel(every.Label());
+}
+BENCHMARK_CAPTURE(SearchEveryCollection, english_word, "prayer", QueryWords::WholeText)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SearchEveryCollection, two_words, "people prayer", QueryWords::AllWords)
     ->UseManualTime()
     ->Iterations(30)
     ->Unit(benchmark::kMicrosecond);

@@ -37,7 +37,7 @@ public:
     void SetCaption(const std::string& caption) override { Caption = caption; }
     void ProcessPendingEvents() override { ++EventRuns; }
     void ClearResultList() override { Lines.clear(); }
-    void AppendResultLine(const std::string& line) override { Lines.push_back(line); }
+    void AppendResultLine(const std::string& line, StoredTextForm) override { Lines.push_back(line); }
     void SetResultsLabel(const std::string& text, bool) override { Label = text; }
 
     std::string Caption;

@@ -2,6 +2,7 @@
 #include "data/ReaderQuery.h"
 
 #include "data/ReaderFolding.h"
+#include "data/TextRoutines.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ ReaderQuery::ReaderQuery(std::string_view typed, QueryWords words) {
 
 bool ReaderQuery::Matches(std::string_view foldedRecord) const {
     return !Folded.empty() && std::all_of(Folded.begin(), Folded.end(), [&](const std::string& word) {
-        return foldedRecord.find(word) != std::string_view::npos;
+        return ContainsBytes(foldedRecord, word);
     });
 }
 

@@ -163,4 +163,36 @@ std::string ImportedPlainText(std::string_view html) {
     return out;
 }
 
+void AppendStoredCharacter(std::string& out, char32_t code) {
+    const std::optional<char> byte = Windows1252Byte(code);
+    if (!byte) {
+        out.append("&#").append(std::to_string(static_cast<unsigned long>(code))).push_back(';');
+        return;
+    }
+    switch (*byte) {
+    case '&':
+        out.append("&amp;");
+        break;
+    case '<':
+        out.append("&lt;");
+        break;
+    case '>':
+        out.append("&gt;");
+        break;
+    default:
+        out.push_back(*byte);
+        break;
+    }
+}
+
+std::string Utf8ToStoredText(std::string_view utf8) {
+    std::string stored;
+    stored.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<char32_t> code = NextUtf8Char(utf8, i);
+        AppendStoredCharacter(stored, code ? *code : Windows1252Char(static_cast<unsigned char>(utf8[i++])));
+    }
+    return stored;
+}
+
 } // namespace mirtovan

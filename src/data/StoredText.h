@@ -24,6 +24,13 @@ enum class StoredTextForm {
 // written, and so does a reference to no character (0, a surrogate, above U+10FFFF).
 std::string StoredTextToUtf8(std::string_view text, StoredTextForm form);
 
+// Appends a character as an imported collection stores it: its Windows-1252 byte, "&amp;", "&lt;" and "&gt;"
+// for the characters HTML gives a meaning, a numeric reference ("&#257;") for a character the code page lacks.
+void AppendStoredCharacter(std::string& out, char32_t code);
+
+// UTF-8 text (a byte that is not part of well-formed UTF-8 is read as Windows-1252) in that stored form.
+std::string Utf8ToStoredText(std::string_view utf8);
+
 // The first count characters of a text with references, a reference counting as the one character it stands
 // for and never cut; the whole text when it has no more.
 std::string_view FirstCharacters(std::string_view text, std::size_t count);

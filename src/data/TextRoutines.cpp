@@ -4,6 +4,7 @@
 #include "data/NoCaseFinder.h"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace mirtovan {
@@ -134,6 +135,10 @@ bool TryParseInt(std::string_view text, int& value) {
         return false;
     value = static_cast<int>(parsed);
     return true;
+}
+
+bool ContainsBytes(std::string_view text, std::string_view pattern) {
+    return pattern.empty() || ::memmem(text.data(), text.size(), pattern.data(), pattern.size()) != nullptr;
 }
 
 } // namespace mirtovan

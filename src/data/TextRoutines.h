@@ -28,6 +28,10 @@ bool SameText(std::string_view a, std::string_view b);
 // std::string::npos when there is none.
 std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::size_t start = 0);
 
+// Whether pattern occurs in text, bytes compared as they are (the C library's substring search, which is
+// quicker than std::string_view::find on long texts); an empty pattern occurs everywhere.
+bool ContainsBytes(std::string_view text, std::string_view pattern);
+
 // Replaces every occurrence of pattern (letters compared without regard to case) by replacement.
 // Scanning resumes after each replacement, so a replacement is never searched again.
 std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern, std::string_view replacement);

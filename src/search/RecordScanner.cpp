@@ -176,4 +176,38 @@ void RecordScanner::FindRecords(std::string_view text, const std::vector<std::si
     records.resize(static_cast<std::size_t>(scan.Found - records.data()));
 }
 
+void RecordScanner::KeepRecords(std::string_view text, const std::vector<std::size_t>& offsets,
+                                std::vector<std::size_t>& records, std::size_t from) const {
+    std::vector<std::size_t> kept;
+    for (std::size_t i = from; i < records.size();) {
+        std::size_t j = i + 1;
+        while (j < records.size() && records[j] == records[j - 1] + 1)
+            ++j;
+        FindRecords(text, offsets, records[i], records[j - 1] + 1, kept);
+        i = j;
+    }
+    records.resize(from);
+    records.insert(records.end(), kept.begin(), kept.end());
+}
+
+void FindRecordsHoldingAll(const std::vector<std::string>& words, const ByteCounts& counts, std::string_view text,
+                           const std::vector<std::size_t>& offsets, std::size_t first, std::size_t end,
+                           std::vector<std::size_t>& records) {
+    if (words.empty())
+        return;
+    const auto rarity = [&](const std::string& word) {
+        std::uint64_t rarest = UINT64_MAX;
+        for (const char c : word)
+            rarest = std::min(rarest, counts[static_cast<unsigned char>(c)]);
+        return rarest;
+    };
+    const auto scanned = std::min_element(
+        words.begin(), words.end(), [&](const auto& a, const auto& b) { return rarity(a) < rarity(b); });
+    const std::size_t before = records.size();
+    RecordScanner(*scanned, counts).FindRecords(text, offsets, first, end, records);
+    for (auto word = words.begin(); word != words.end(); ++word)
+        if (word != scanned)
+            RecordScanner(*word, counts).KeepRecords(text, offsets, records, before);
+}
+
 } // namespace mirtovan

@@ -26,10 +26,23 @@ public:
     void FindRecords(std::string_view text, const std::vector<std::size_t>& offsets, std::size_t first,
                      std::size_t end, std::vector<std::size_t>& records) const;
 
+    // Keeps of records[from..] (records of text, in increasing order) those that contain the pattern: each
+    // run of neighbouring records is scanned as one, so a word looked for among many records found before
+    // costs about a scan of their bytes.
+    void KeepRecords(std::string_view text, const std::vector<std::size_t>& offsets,
+                     std::vector<std::size_t>& records, std::size_t from) const;
+
 private:
     std::string Pattern;
     // Offsets in the pattern of the filter bytes, the rarest first; a short pattern repeats an offset.
     std::array<std::size_t, 3> Probes{};
 };
+
+// Appends to records, in order, every record of [first, end) of text that contains all of words (none
+// empty): the text is scanned for the word whose rarest byte is rarest by counts, which leaves the fewest
+// records for the others to be looked for in.
+void FindRecordsHoldingAll(const std::vector<std::string>& words, const ByteCounts& counts, std::string_view text,
+                           const std::vector<std::size_t>& offsets, std::size_t first, std::size_t end,
+                           std::vector<std::size_t>& records);
 
 } // namespace mirtovan

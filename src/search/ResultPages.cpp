@@ -6,6 +6,7 @@
 #include "data/StoredText.h"
 #include "data/TextRoutines.h"
 #include "reading/PageComposer.h"
+#include "search/ResultMarking.h"
 #include "search/ResultTexts.h"
 
 #include <vector>
@@ -76,42 +77,42 @@ std::string BlackFont(std::string_view narrator, std::string_view close) {
 
 // The bodies of the view and the report; an imported collection's record without a narrator has no
 // "Narrated By".
-std::string ViewBody(CollectionId collection, const std::vector<std::string>& f, std::string_view S,
+std::string ViewBody(CollectionId collection, const std::vector<std::string>& f, const ResultMarking& marking,
                      bool imported) {
     switch (collection) {
     case ShahiBukhari:
     case AbuDawud:
         if (imported && f[3].empty())
-            return SearchHighlight(f[4], S);
-        return BlackFont("Narrated By " + SearchHighlight(f[3], S), ": </font>") + SearchHighlight(f[4], S);
+            return marking.Mark(f[4]);
+        return BlackFont("Narrated By " + marking.Mark(f[3]), ": </font>") + marking.Mark(f[4]);
     case FiqhUsSunnah:
-        return BlackFont(SearchHighlight(f[3], S), ": </font>") + SearchHighlight(f[4], S);
+        return BlackFont(marking.Mark(f[3]), ": </font>") + marking.Mark(f[4]);
     case Extras: {
-        std::string narrator = SearchHighlight(f[3], S);
+        std::string narrator = marking.Mark(f[3]);
         if (f[1] == "A")
             narrator.insert(0, "The Authority Of ");
         else if (f[1] == "N")
             narrator.insert(0, "Narrated By ");
-        return BlackFont(narrator, ": </font>") + SearchHighlight(f[4], S);
+        return BlackFont(narrator, ": </font>") + marking.Mark(f[4]);
     }
     default: // Shahi Muslim, Maliks Muwatta, Shamaa-il Tirmidhi
-        return SearchHighlight(f[3], S);
+        return marking.Mark(f[3]);
     }
 }
 
-std::string ReportBody(CollectionId collection, const std::vector<std::string>& f, std::string_view S,
-                       bool imported) {
+std::string ReportBody(CollectionId collection, const std::vector<std::string>& f,
+                       const ResultMarking& marking, bool imported) {
     switch (collection) {
     case ShahiBukhari:
     case AbuDawud:
         if (imported && f[3].empty())
-            return SearchHighlight(f[4], S);
-        return BlackFont("Narrated By " + f[3], ":</font> ") + SearchHighlight(f[4], S);
+            return marking.Mark(f[4]);
+        return BlackFont("Narrated By " + f[3], ":</font> ") + marking.Mark(f[4]);
     case FiqhUsSunnah:
     case Extras:
-        return SearchHighlight(f[4], S);
+        return marking.Mark(f[4]);
     default: // Shahi Muslim, Maliks Muwatta, Shamaa-il Tirmidhi
-        return SearchHighlight(f[3], S);
+        return marking.Mark(f[3]);
     }
 }
 
@@ -151,7 +152,7 @@ std::string ResultBlock(std::string_view P, std::string_view heading, std::strin
     return block;
 }
 
-std::string BuildViewPage(std::string_view P, std::string_view S, const BookList& books,
+std::string BuildViewPage(std::string_view P, const ResultMarking& marking, const BookList& books,
                           std::string_view record) {
     const CollectionId collection = books.Collection();
     if (!IsCollection(collection))
@@ -160,32 +161,56 @@ std::string BuildViewPage(std::string_view P, std::string_view S, const BookList
     const std::vector<std::string> f = SplitRecord(collection, record);
     const std::string heading =
         ResultHeading(books, f, info.ResultViewTitleWidth, ".<br>") + std::string(info.SearchResultLabel);
-    return SearchPageHead(P, S, heading) + "<br>" +
-           ResultBlock(P, "Search Result", ViewBody(collection, f, S, books.IsOwn()));
+    return SearchPageHead(P, marking.HeadText(), heading) + "<br>" +
+           ResultBlock(P, "Search Result", ViewBody(collection, f, marking, books.IsOwn()));
 }
 
-std::string BuildReportPage(std::string_view P, std::string_view S, const BookList& books,
+std::string BuildViewPage(std::string_view P, std::string_view S, const BookList& books,
+                          std::string_view record) {
+    return BuildViewPage(P, ResultMarking(S), books, record);
+}
+
+std::string BuildReportPage(std::string_view P, std::string_view S, std::string_view totalLabel,
+                            const std::vector<ReportEntry>& entries, bool namingCollections) {
+    std::string total = "Total Found : " + std::to_string(entries.size());
+    total.append(entries.size() == 1 ? " Hadith" : " Hadiths").append(totalLabel).append(".");
+    std::string page = ReportPageHead(P, S, total);
+    page.append("\r\n");
+    std::size_t recordBytes = 0;
+    for (const ReportEntry& entry : entries)
+        recordBytes += entry.Record.size();
+    page.reserve(page.size() + recordBytes + entries.size() * (400 + P.size()));
+    for (const ReportEntry& entry : entries) {
+        const CollectionId collection = entry.Books->Collection();
+        if (!IsCollection(collection))
+            continue;
+        const CollectionInfo& info = *FindCollection(collection);
+        const std::vector<std::string> f = SplitRecord(collection, entry.Record);
+        std::string heading = ResultHeading(*entry.Books, f, info.ReportTitleWidth, ". ");
+        if (namingCollections)
+            heading.append(info.SearchResultLabel);
+        page.append("<br>")
+            .append(ResultBlock(P, heading, ReportBody(collection, f, *entry.Marking, entry.Books->IsOwn())))
+            .append("\r\n");
+    }
+    return page;
+}
+
+std::string BuildReportPage(std::string_view P, const ResultMarking& marking, const BookList& books,
                             const SearchStore& store, const SearchResults& results) {
     const CollectionId collection = books.Collection();
     if (!IsCollection(collection))
         return {};
-    const CollectionInfo& info = *FindCollection(collection);
-    std::string total = "Total Found : " + std::to_string(results.size());
-    total.append(results.size() == 1 ? " Hadith" : " Hadiths").append(info.SearchResultLabel).append(".");
-    std::string page = ReportPageHead(P, S, total);
-    page.append("\r\n");
-    std::size_t recordBytes = 0;
+    std::vector<ReportEntry> entries;
+    entries.reserve(results.size());
     for (std::size_t position : results)
-        recordBytes += store.Record(position).size();
-    page.reserve(page.size() + recordBytes + results.size() * (400 + P.size()));
-    for (std::size_t position : results) {
-        const std::vector<std::string> f = SplitRecord(collection, store.Record(position));
-        page.append("<br>")
-            .append(ResultBlock(P, ResultHeading(books, f, info.ReportTitleWidth, ". "),
-                                ReportBody(collection, f, S, books.IsOwn())))
-            .append("\r\n");
-    }
-    return page;
+        entries.push_back({&books, &marking, store.Record(position)});
+    return BuildReportPage(P, marking.HeadText(), FindCollection(collection)->SearchResultLabel, entries, false);
+}
+
+std::string BuildReportPage(std::string_view P, std::string_view S, const BookList& books,
+                            const SearchStore& store, const SearchResults& results) {
+    return BuildReportPage(P, ResultMarking(S), books, store, results);
 }
 
 std::string BuildSearchPage(std::string_view P, std::string_view body) {

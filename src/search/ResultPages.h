@@ -6,10 +6,12 @@
 
 #include "data/BookList.h"
 #include "data/CollectionCatalogue.h"
+#include "search/ResultMarking.h"
 #include "search/SearchStore.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirtovan {
 
@@ -28,14 +30,31 @@ std::string ReportPageHead(std::string_view P, std::string_view S, std::string_v
 // One titled block.
 std::string ResultBlock(std::string_view P, std::string_view heading, std::string_view body);
 
-// The body of the view page of one record, as stored.
+// The body of the view page of one record, as stored, marked by marking (or, for the original databases'
+// search, by S).
+std::string BuildViewPage(std::string_view P, const ResultMarking& marking, const BookList& books,
+                          std::string_view record);
 std::string BuildViewPage(std::string_view P, std::string_view S, const BookList& books,
                           std::string_view record);
 
 // The body of the report page: the total line, then one block per result, in order, each line ending in
 // CR LF.
+std::string BuildReportPage(std::string_view P, const ResultMarking& marking, const BookList& books,
+                            const SearchStore& store, const SearchResults& results);
 std::string BuildReportPage(std::string_view P, std::string_view S, const BookList& books,
                             const SearchStore& store, const SearchResults& results);
+
+// One result of a report: its collection's books and marking, and its record as stored.
+struct ReportEntry {
+    const BookList* Books;
+    const ResultMarking* Marking;
+    std::string_view Record;
+};
+
+// The body of a report over results of any collections: the total line with totalLabel after its count,
+// then one block per entry; namingCollections adds each entry's collection to its heading.
+std::string BuildReportPage(std::string_view P, std::string_view S, std::string_view totalLabel,
+                            const std::vector<ReportEntry>& entries, bool namingCollections);
 
 // A whole page around a view or report body: the plain page head and the page tail.
 std::string BuildSearchPage(std::string_view P, std::string_view body);

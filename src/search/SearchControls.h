@@ -4,6 +4,8 @@
 // implements them with its widgets; ProcessPendingEvents is where its event loop runs handlers of its own
 // (Find Now, Reset, Cancel) in the middle of a build or a listing.
 
+#include "data/StoredText.h"
+
 #include <string>
 
 namespace mirtovan {
@@ -16,7 +18,8 @@ public:
     virtual void ProcessPendingEvents() = 0;
 
     virtual void ClearResultList() = 0;
-    virtual void AppendResultLine(const std::string& line) = 0;
+    // A result line in the stored form of its collection's text.
+    virtual void AppendResultLine(const std::string& line, StoredTextForm form) = 0;
     virtual void SetResultListEnabled(bool enabled) = 0;
     virtual void SetResultsLabel(const std::string& text, bool enabled) = 0;
     // Goto, View, Email and Report together.
@@ -35,7 +38,7 @@ public:
     void SetCaption(const std::string&) override {}
     void ProcessPendingEvents() override {}
     void ClearResultList() override {}
-    void AppendResultLine(const std::string&) override {}
+    void AppendResultLine(const std::string&, StoredTextForm) override {}
     void SetResultListEnabled(bool) override {}
     void SetResultsLabel(const std::string&, bool) override {}
     void SetResultButtonsEnabled(bool) override {}

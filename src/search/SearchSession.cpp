@@ -4,6 +4,7 @@
 #include "data/PageLoader.h"
 #include "data/PlainText.h"
 #include "data/TextRoutines.h"
+#include "search/ResultMarking.h"
 #include "search/ResultPages.h"
 #include "search/ResultTexts.h"
 
@@ -21,43 +22,92 @@ std::string ResultsLabelText(std::size_t count) {
 
 void SearchSession::SetSearchSource(std::string applicationPath, ModuleHandle library, BookList books) {
     ResourcePathValue = std::move(applicationPath);
-    LibraryValue = library;
-    BooksValue = std::move(books);
+    Open.Library = library;
+    Open.Store.SetRule(MatchingRuleOf(books));
+    Open.Books = std::move(books);
+}
+
+void SearchSession::SetOtherCollections(std::vector<CollectionSource> others) {
+    OtherSources = std::move(others);
+    Others.clear();
+    OthersBuilt = false;
+}
+
+bool SearchSession::FillStore(SearchedCollection& searched, int& pagesDone, int pageCount,
+                              std::uint64_t generation, SearchControls& controls) {
+    const CollectionId collection = searched.Books.Collection();
+    LineList lines;
+    for (int page = 1; page <= searched.Books.Count(); ++page) {
+        if (!LoadBookPage(searched.Library, collection, std::to_string(page), lines))
+            return true; // the loader has said why; the pages read so far are searched
+        for (std::string& line : lines) {
+            std::string record = SearchRecordOf(collection, std::move(line));
+            searched.Store.Append(record, SearchBookNumberOf(collection, record));
+            controls.ProcessPendingEvents();
+            if (generation != StoreGeneration)
+                return false; // reset from inside: the store is no longer this build's
+        }
+        lines.clear();
+        controls.SetCaption(SearchBuildCaption(++pagesDone, pageCount));
+        controls.ProcessPendingEvents();
+        if (generation != StoreGeneration || StopRequestedFlag)
+            return false;
+    }
+    return true;
 }
 
 void SearchSession::BuildSearchStore(SearchControls& controls) {
-    if (LibraryValue == 0 || !IsCollection(BooksValue.Collection()) || State != SearchStoreState::Empty)
+    if (Open.Library == 0 || !IsCollection(Open.Books.Collection()) || State != SearchStoreState::Empty)
         return;
     State = SearchStoreState::Building;
     const std::uint64_t generation = StoreGeneration;
-    const ModuleHandle library = LibraryValue;
-    const CollectionId collection = BooksValue.Collection();
-    const int pageCount = BooksValue.Count();
-    LineList lines;
-    for (int page = 1; page <= pageCount; ++page) {
-        if (!LoadBookPage(library, collection, std::to_string(page), lines)) {
-            State = SearchStoreState::Built;
-            return;
-        }
-        for (std::string& line : lines) {
-            std::string record = SearchRecordOf(collection, std::move(line));
-            StoreRecords.Append(record, SearchBookNumberOf(collection, record));
-            controls.ProcessPendingEvents();
-            if (generation != StoreGeneration)
-                return; // reset from inside: the store is no longer this build's
-        }
-        lines.clear();
-        controls.SetCaption(SearchBuildCaption(page, pageCount));
-        controls.ProcessPendingEvents();
-        if (generation != StoreGeneration)
-            return;
-        if (StopRequestedFlag) {
+    int pagesDone = 0;
+    if (!FillStore(Open, pagesDone, Open.Books.Count(), generation, controls)) {
+        if (generation == StoreGeneration && StopRequestedFlag)
             ResetSearch(controls);
+        return;
+    }
+    if (pagesDone == Open.Books.Count())
+        controls.SetCaption(std::string(SearchCaption));
+    State = SearchStoreState::Built;
+}
+
+void SearchSession::BuildOtherStores(SearchControls& controls) {
+    if (OthersBuilt)
+        return;
+    const std::uint64_t generation = StoreGeneration;
+    Others.clear();
+    for (const CollectionSource& source : OtherSources) {
+        SearchedCollection searched;
+        searched.OwnLibrary = LoadedModule(source.LibraryPath);
+        searched.Library = searched.OwnLibrary.Handle();
+        if (searched.Library == 0)
+            continue; // not a database that can be read: the open collection's search still works
+        searched.Books = BookList::ForDatabase(searched.Library, source.Collection);
+        searched.Store.SetRule(MatchingRuleOf(searched.Books));
+        Others.push_back(std::move(searched));
+    }
+    int pageCount = 0;
+    for (const SearchedCollection& searched : Others)
+        pageCount += searched.Books.Count();
+    int pagesDone = 0;
+    for (SearchedCollection& searched : Others)
+        if (!FillStore(searched, pagesDone, pageCount, generation, controls)) {
+            if (generation == StoreGeneration)
+                Others.clear(); // stopped: read again next time
+            controls.SetCaption(std::string(SearchCaption));
             return;
         }
-    }
     controls.SetCaption(std::string(SearchCaption));
-    State = SearchStoreState::Built;
+    OthersBuilt = true;
+}
+
+std::string SearchSession::LineOf(const SearchHit& hit) const {
+    const SearchedCollection& searched = CollectionAt(hit.Collection);
+    std::string line = ResultLine(searched.Books, RecordOf(hit));
+    if (HitsNameCollections)
+        line.insert(0, std::string(FindCollection(searched.Books.Collection())->PlainName) + " - ");
+    return line;
 }
 
 void SearchSession::RunSearch(std::string_view text, int book, SearchControls& controls) {
@@ -66,19 +116,33 @@ void SearchSession::RunSearch(std::string_view text, int book, SearchControls& c
     StopRequestedFlag = false;
     EmptyResults(controls);
     const std::uint64_t generation = ResultsGeneration;
-    StoreRecords.MatchRecords(SearchUpperCase(text), book, ResultPositions);
-    if (ResultPositions.empty()) {
+    const bool all = Scope == SearchScope::AllCollections;
+    if (all) {
+        BuildOtherStores(controls);
+        if (generation != ResultsGeneration || !OthersBuilt)
+            return; // stopped or replaced while the collections were read
+    }
+    const SearchQuery query(text, Words);
+    HitsNameCollections = all;
+    SearchResults positions;
+    for (std::size_t c = 0; c < (all ? 1 + Others.size() : 1); ++c) {
+        positions.clear();
+        CollectionAt(c).Store.Find(query, all ? 0 : book, positions);
+        for (const std::size_t position : positions)
+            Hits.push_back({c, position});
+    }
+    if (Hits.empty()) {
         controls.SetResultListEnabled(false);
         controls.SetResultsLabel(ResultsLabelText(0), false);
         controls.FocusSearchBox();
         return;
     }
-    controls.SetResultsLabel(ResultsLabelText(ResultPositions.size()), true);
+    controls.SetResultsLabel(ResultsLabelText(Hits.size()), true);
     controls.ProcessPendingEvents();
-    for (std::size_t i = 0; i < ResultPositions.size(); ++i) {
+    for (std::size_t i = 0; i < Hits.size(); ++i) {
         if (generation != ResultsGeneration)
             return; // a newer search or a reset has replaced these results
-        controls.AppendResultLine(ResultLine(BooksValue, StoreRecords.Record(ResultPositions[i])));
+        controls.AppendResultLine(LineOf(Hits[i]), CollectionAt(Hits[i].Collection).Books.TextForm());
         controls.ProcessPendingEvents();
         if (StopRequestedFlag)
             return;
@@ -89,9 +153,17 @@ void SearchSession::RunSearch(std::string_view text, int book, SearchControls& c
     controls.SetResultButtonsEnabled(true);
 }
 
+SearchResults SearchSession::Results() const {
+    SearchResults positions;
+    positions.reserve(Hits.size());
+    for (const SearchHit& hit : Hits)
+        positions.push_back(hit.Position);
+    return positions;
+}
+
 void SearchSession::EmptyResults(SearchControls& controls) {
     ++ResultsGeneration;
-    ResultPositions.clear();
+    Hits.clear();
     controls.ClearResultList();
     controls.SetResultButtonsEnabled(false);
 }
@@ -104,7 +176,9 @@ void SearchSession::ResetSearch(SearchControls& controls) {
     MailTextValue.clear();
     EmptyResults(controls);
     ++StoreGeneration;
-    StoreRecords.Clear();
+    Open.Store.Clear();
+    Others.clear();
+    OthersBuilt = false;
     State = SearchStoreState::Empty;
     controls.ClearBookChoices();
     controls.SetResultListEnabled(false);
@@ -132,11 +206,13 @@ void SearchSession::ClearRequests() {
 }
 
 bool SearchSession::RequestGoto(std::size_t line) {
-    if (line >= ResultPositions.size())
+    if (line >= Hits.size())
         return false;
-    const auto target = ResultGoto(BooksValue, StoreRecords.Record(ResultPositions[line]));
+    const BookList& books = CollectionAt(Hits[line].Collection).Books;
+    const auto target = ResultGoto(books, RecordOf(Hits[line]));
     if (!target)
         return false;
+    GotoCollectionValue = books.Collection();
     GotoBookValue = target->Book;
     GotoFindTextValue = target->FindText;
     GotoRequestedFlag = true;
@@ -144,25 +220,42 @@ bool SearchSession::RequestGoto(std::size_t line) {
 }
 
 bool SearchSession::RequestMail(std::size_t line) {
-    if (line >= ResultPositions.size())
+    if (line >= Hits.size())
         return false;
-    MailTextValue = ResultMailText(BooksValue, StoreRecords.Record(ResultPositions[line]));
+    const BookList& books = CollectionAt(Hits[line].Collection).Books;
+    MailTextValue = ResultMailText(books, RecordOf(Hits[line]));
+    MailTextFormValue = books.TextForm();
     MailRequestedFlag = true;
     return true;
 }
 
 std::optional<std::string> SearchSession::ViewPage(std::size_t line, std::string_view searchBoxText) const {
-    if (line >= ResultPositions.size())
+    if (line >= Hits.size())
         return std::nullopt;
-    const std::string S = SearchPageText(searchBoxText);
-    return BuildSearchPage(ResourcePathValue, BuildViewPage(ResourcePathValue, S, BooksValue,
-                                                            StoreRecords.Record(ResultPositions[line])));
+    const BookList& books = CollectionAt(Hits[line].Collection).Books;
+    const ResultMarking marking(MatchingRuleOf(books), searchBoxText, Words);
+    return BuildSearchPage(ResourcePathValue,
+                           BuildViewPage(ResourcePathValue, marking, books, RecordOf(Hits[line])));
 }
 
 std::string SearchSession::ReportPage(std::string_view searchBoxText) const {
-    const std::string S = SearchPageText(searchBoxText);
-    return BuildSearchPage(ResourcePathValue,
-                           BuildReportPage(ResourcePathValue, S, BooksValue, StoreRecords, ResultPositions));
+    if (!HitsNameCollections) {
+        const ResultMarking marking(MatchingRuleOf(Open.Books), searchBoxText, Words);
+        return BuildSearchPage(ResourcePathValue,
+                               BuildReportPage(ResourcePathValue, marking, Open.Books, Open.Store, Results()));
+    }
+    // Each collection's results are marked by its own rule; the head shows the text as typed.
+    const ResultMarking original(MatchingRule::Original, searchBoxText, Words);
+    const ResultMarking reader(MatchingRule::Reader, searchBoxText, Words);
+    std::vector<ReportEntry> entries;
+    entries.reserve(Hits.size());
+    for (const SearchHit& hit : Hits) {
+        const BookList& books = CollectionAt(hit.Collection).Books;
+        entries.push_back({&books, MatchingRuleOf(books) == MatchingRule::Reader ? &reader : &original,
+                           RecordOf(hit)});
+    }
+    return BuildSearchPage(ResourcePathValue, BuildReportPage(ResourcePathValue, reader.HeadText(),
+                                                              AllCollectionsLabel, entries, true));
 }
 
 } // namespace mirtovan

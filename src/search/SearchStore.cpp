@@ -4,6 +4,7 @@
 #include "data/PlainText.h"
 #include "data/TextRoutines.h"
 
+
 namespace mirtovan {
 
 char SearchUpperChar(char c) {
@@ -60,12 +61,16 @@ void SearchStore::Append(std::string_view record, int book) {
     const std::size_t position = Size();
     Text.append(record);
     Text.push_back('\n');
-    const std::size_t start = UpperText.size();
-    UpperText.resize(Text.size());
-    char* upper = UpperText.data() + start;
-    UpperCaseInto(record, upper);
-    CountBytes(upper, record.size(), PartCounts);
-    upper[record.size()] = '\n';
+    if (StoreRule == MatchingRule::Reader) {
+        Folded.Append(record);
+    } else {
+        const std::size_t start = UpperText.size();
+        UpperText.resize(Text.size());
+        char* upper = UpperText.data() + start;
+        UpperCaseInto(record, upper);
+        CountBytes(upper, record.size(), PartCounts);
+        upper[record.size()] = '\n';
+    }
     Offsets.push_back(Text.size());
     if (!Runs.empty() && Runs.back().Book == book)
         Runs.back().End = position + 1;
@@ -80,6 +85,7 @@ void SearchStore::Clear() {
     std::vector<std::size_t>{0}.swap(Offsets);
     std::vector<BookRun>().swap(Runs);
     PartCounts = {};
+    Folded.Clear();
 }
 
 std::string_view SearchStore::Record(std::size_t position) const {
@@ -87,7 +93,7 @@ std::string_view SearchStore::Record(std::size_t position) const {
 }
 
 void SearchStore::MatchRecords(std::string_view upperText, int book, SearchResults& results) const {
-    if (Empty() || upperText.empty())
+    if (Empty() || upperText.empty() || StoreRule != MatchingRule::Original)
         return;
     const RecordScanner scanner(upperText, TotalCounts(PartCounts));
     if (book <= 0) {
@@ -97,6 +103,25 @@ void SearchStore::MatchRecords(std::string_view upperText, int book, SearchResul
     for (const BookRun& run : Runs)
         if (run.Book == book)
             scanner.FindRecords(UpperText, Offsets, run.First, run.End, results);
+}
+
+void SearchStore::Find(const SearchQuery& query, int book, SearchResults& results) const {
+    if (Empty() || query.MatchesNothing(StoreRule))
+        return;
+    const auto findIn = [&](std::size_t first, std::size_t end) {
+        if (StoreRule == MatchingRule::Reader)
+            Folded.FindRecords(query.Reader(), first, end, results);
+        else
+            FindRecordsHoldingAll(query.UpperWords(), TotalCounts(PartCounts), UpperText, Offsets, first, end,
+                                  results);
+    };
+    if (book <= 0) {
+        findIn(0, Size());
+        return;
+    }
+    for (const BookRun& run : Runs)
+        if (run.Book == book)
+            findIn(run.First, run.End);
 }
 
 } // namespace mirtovan

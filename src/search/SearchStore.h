@@ -4,7 +4,9 @@
 // upper-cased, so that every search is one pass over memory.
 
 #include "data/CollectionCatalogue.h"
+#include "search/FoldedRecords.h"
 #include "search/RecordScanner.h"
+#include "search/SearchQuery.h"
 
 #include <array>
 #include <cstddef>
@@ -42,8 +44,13 @@ void CountBytes(const char* bytes, std::size_t size, PartByteCounts& counts);
 
 class SearchStore {
 public:
+    // The rule of the records to come; set while the store is empty.
+    void SetRule(MatchingRule rule) { StoreRule = rule; }
+    MatchingRule Rule() const { return StoreRule; }
+
     // Appends a record with its book number (NoBookNumber when its book field is not a number).
     void Append(std::string_view record, int book);
+    // Empties the store; its rule stays.
     void Clear();
 
     std::size_t Size() const { return Offsets.size() - 1; }
@@ -56,7 +63,14 @@ public:
     // text occurs nowhere.
     void MatchRecords(std::string_view upperText, int book, SearchResults& results) const;
 
+    // Appends to results the position of every record that matches the query by the store's rule, in store
+    // order; with book above 0 only records whose book number equals it. Several words match a record that
+    // holds all of them, in any order.
+    void Find(const SearchQuery& query, int book, SearchResults& results) const;
+
 private:
+
+    MatchingRule StoreRule = MatchingRule::Original;
     // Records that follow each other with the same book number, so a one-book search scans only its own.
     struct BookRun {
         std::size_t First;
@@ -72,6 +86,8 @@ private:
     std::vector<BookRun> Runs;
     // How often each byte occurs in UpperText.
     PartByteCounts PartCounts{};
+    // The records folded by the reader's rule, for a store of that rule (which keeps no upper case).
+    FoldedRecords Folded;
 };
 
 } // namespace mirtovan

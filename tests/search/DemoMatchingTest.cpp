@@ -95,12 +95,16 @@ TEST(DemoMatching, StoreAndPageByPageSearchesEqualPerRecordUpperCasingOnEveryDem
                 store.MatchRecords(text, book, found);
                 ASSERT_EQ(found, expected) << info.PlainName << ": " << text << " in book " << book;
 
+                // The page-by-page search takes the typed text, which it trims and upper-cases itself.
+                const SearchQuery query(text);
+                if (query.UpperWords() != std::vector<std::string>{text})
+                    continue;
                 std::vector<std::string_view> expectedRecords;
                 for (const std::size_t p : expected)
                     expectedRecords.push_back(store.Record(p));
                 std::vector<std::string> pageByPage;
                 ASSERT_TRUE(
-                    SearchPageByPage(module.Handle(), collection, text, book,
+                    SearchPageByPage(module.Handle(), collection, query, book,
                                      [&](std::string_view record) { pageByPage.emplace_back(record); }));
                 ASSERT_EQ(std::vector<std::string_view>(pageByPage.begin(), pageByPage.end()),
                           expectedRecords)

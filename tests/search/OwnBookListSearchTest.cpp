@@ -19,7 +19,7 @@ namespace {
 class ListedControls : public SilentSearchControls {
 public:
     void ClearResultList() override { Lines.clear(); }
-    void AppendResultLine(const std::string& line) override { Lines.push_back(line); }
+    void AppendResultLine(const std::string& line, StoredTextForm) override { Lines.push_back(line); }
     std::vector<std::string> Lines;
 };
 

@@ -171,3 +171,20 @@ TEST(ResultPages, ReportTotalsSingularAndPlural) {
             << c.id;
     }
 }
+
+TEST(ResultPages, EveryWordIsMarkedWhereItStands) {
+    const std::vector<std::string> words = {"FAST", "PRAYER", "FASTING", ""};
+    const struct {
+        const char* text;
+        std::string marked;
+    } cases[] = {
+        {"Prayer and fasting", Red("PRAYER") + " and " + Red("FASTING")}, // the longest where both begin
+        {"no word here", "no word here"},
+        {"prayerprayer", Red("PRAYER") + Red("PRAYER")},
+        {"fast prayer fast", Red("FAST") + " " + Red("PRAYER") + " " + Red("FAST")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HighlightWords(c.text, words), c.marked) << c.text;
+    // One word marks as the original search does.
+    EXPECT_EQ(HighlightWords("a Fasting b", {"FASTING"}), SearchHighlight("a Fasting b", "FASTING"));
+}

@@ -33,7 +33,7 @@ public:
             OnEvents();
     }
     void ClearResultList() override { Lines.clear(); }
-    void AppendResultLine(const std::string& line) override { Lines.push_back(line); }
+    void AppendResultLine(const std::string& line, StoredTextForm) override { Lines.push_back(line); }
     void SetResultListEnabled(bool enabled) override { ListEnabled = enabled; }
     void SetResultsLabel(const std::string& text, bool enabled) override {
         Label = text;

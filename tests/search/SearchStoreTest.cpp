@@ -141,3 +141,42 @@ TEST(SearchStore, ClearEmptiesTheStore) {
     store.Append("xyz", 2);
     EXPECT_EQ(Match(store, "XYZ", 2), SearchResults{0});
 }
+
+TEST(SearchStore, FindsByItsRuleTheTextAsOneOrEveryWord) {
+    const std::vector<std::pair<std::string, int>> records = {
+        {"1|1|Prayer and fasting", 1}, {"1|2|fasting, then prayer", 1}, {"2|1|Prayers only", 2},
+        {"2|2|Ab&#363; Bakr &amp; Umar", 2}, {"2|3|caf\xE9 prayer", 2}};
+    SearchStore original = StoreOf(records);
+    SearchStore reader;
+    reader.SetRule(MatchingRule::Reader);
+    for (const auto& [record, book] : records)
+        reader.Append(record, book);
+    const struct {
+        const char* text;
+        QueryWords words;
+        int book;
+        SearchResults original;
+        SearchResults reader;
+    } cases[] = {
+        {"prayer and", QueryWords::WholeText, 0, {0}, {0}},
+        {"prayer fasting", QueryWords::WholeText, 0, {}, {}},
+        {"prayer fasting", QueryWords::AllWords, 0, {0, 1}, {0, 1}},
+        {"  fasting   prayer ", QueryWords::AllWords, 0, {0, 1}, {0, 1}},
+        {"prayer", QueryWords::AllWords, 2, {2, 4}, {2, 4}},
+        {"abu bakr", QueryWords::WholeText, 0, {}, {3}},       // only the reader's rule reads the reference
+        {"bakr & umar", QueryWords::WholeText, 0, {}, {3}},    // "&" is what the page shows
+        {"bakr &amp; umar", QueryWords::WholeText, 0, {3}, {}}, // the original rule compares bytes
+        {"Ab\xC5\xAB", QueryWords::WholeText, 0, {}, {3}},     // no Windows-1252 byte: no original record
+        {"caf\xC3\xA9", QueryWords::WholeText, 0, {4}, {4}},   // UTF-8 typed, Windows-1252 stored
+        {"CAF\xC3\x89", QueryWords::WholeText, 0, {}, {4}},    // the original rule upper-cases a..z only
+    };
+    for (const auto& c : cases) {
+        const SearchQuery query(c.text, c.words);
+        SearchResults found;
+        original.Find(query, c.book, found);
+        EXPECT_EQ(found, c.original) << "original: " << c.text;
+        found.clear();
+        reader.Find(query, c.book, found);
+        EXPECT_EQ(found, c.reader) << "reader: " << c.text;
+    }
+}

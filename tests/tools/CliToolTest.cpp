@@ -3,6 +3,7 @@
 // and on small installs written here. What it prints is compared with what the core's own routines give for
 // the same records.
 
+#include "CliRun.h"
 #include "data/BookTitles.h"
 #include "data/CollectionCatalogue.h"
 #include "data/IndexTitles.h"
@@ -42,68 +43,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string DemoInstall = MIRTOVAN_DEMO_DIR;
-const std::string DemoRegistry = MIRTOVAN_DEMO_REGISTRY_DIR;
-
-struct CliRun {
-    int ExitCode;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ShellQuoted(std::string_view text) {
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// The program in the C locale (the export date's separator is "/"), reading its settings from registryFolder.
-CliRun RunCli(const std::vector<std::string>& arguments, const std::string& registryFolder = DemoRegistry) {
-    TemporaryDirectory streams;
-    const std::string out = (streams.Path() / "out").string();
-    const std::string err = (streams.Path() / "err").string();
-    std::string command = "(env LC_ALL=C MIRTOVAN_REGISTRY_DIR=" + ShellQuoted(registryFolder) + " " +
-                          ShellQuoted(MIRTOVAN_CLI_PATH);
-    for (const std::string& argument : arguments)
-        command += " " + ShellQuoted(argument);
-    command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err) + ")";
-    const CommandResult result = RunCommand(command);
-    return {result.ExitCode, ReadWholeFile(out), ReadWholeFile(err)};
-}
-
-// Each JSON line's member, read back by Python's json module.
-std::vector<std::string> JsonMembers(const std::string& jsonLines, const std::string& member) {
-    TemporaryDirectory folder;
-    const std::string file = folder.Write("lines.json", jsonLines);
-    const std::string values = (folder.Path() / "values").string();
-    const std::string script =
-        "import json, sys\n"
-        "with open(sys.argv[2], 'wb') as out:\n"
-        "    for line in open(sys.argv[1], encoding='utf-8'):\n"
-        "        out.write(str(json.loads(line)[sys.argv[3]]).encode('utf-8') + b'\\0')\n";
-    const CommandResult result = RunCommand("python3 -c " + ShellQuoted(script) + " " + ShellQuoted(file) +
-                                            " " + ShellQuoted(values) + " " + ShellQuoted(member));
-    EXPECT_EQ(result.ExitCode, 0) << result.Output;
-    std::vector<std::string> members;
-    const std::string bytes = ReadWholeFile(values);
-    for (std::size_t start = 0, end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1)
-        members.push_back(bytes.substr(start, end - start));
-    return members;
-}
-
-// Windows-1252 text as the program prints it: UTF-8, line feeds for CR LF.
-std::string Printed(std::string_view text) {
-    return ReplaceAllNoCase(Windows1252ToUtf8(text), "\r\n", "\n");
-}
-
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 const std::vector<std::pair<CollectionId, std::string>> Aliases{
     {ShahiBukhari, "bukhari"},      {ShahiMuslim, "muslim"}, {MaliksMuwatta, "muwatta"}, {AbuDawud, "dawud"},
     {ShamaailTirmidhi, "shamaail"}, {FiqhUsSunnah, "fiqh"},  {Extras, "extras"},
@@ -117,7 +56,7 @@ std::string LibraryFileOf(CollectionId id) {
 class RecordingControls : public SilentSearchControls {
 public:
     void ClearResultList() override { ResultLines.clear(); }
-    void AppendResultLine(const std::string& line) override { ResultLines.push_back(line); }
+    void AppendResultLine(const std::string& line, StoredTextForm) override { ResultLines.push_back(line); }
     void SetResultsLabel(const std::string& text, bool) override { Label = text; }
 
     std::vector<std::string> ResultLines;

@@ -4,6 +4,9 @@
 #include "CliError.h"
 #include "data/ProductInfo.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace mirtovan {
 namespace {
 
@@ -18,6 +21,23 @@ constexpr ValueOption ValueOptions[] = {
     {"", "--book", &CliArguments::Book},
     {"-o", "--output", &CliArguments::OutputFile},
 };
+
+struct FlagOption {
+    std::string_view ShortName; // empty when there is none
+    std::string_view LongName;
+    bool CliArguments::*Field;
+};
+
+constexpr FlagOption FlagOptions[] = {
+    {"-h", "--help", &CliArguments::Help},    {"-v", "--version", &CliArguments::Version},
+    {"", "--json", &CliArguments::Json},      {"", "--all", &CliArguments::AllCollections},
+    {"", "--words", &CliArguments::AllWords},
+};
+
+// Whether an option of either table goes by name.
+template <typename Option> bool IsNamed(const Option& option, std::string_view name) {
+    return name == option.LongName || (!option.ShortName.empty() && name == option.ShortName);
+}
 
 } // namespace
 
@@ -34,23 +54,17 @@ CliArguments ParseCliArguments(const std::vector<std::string>& arguments) {
             optionsEnded = true;
             continue;
         }
-        if (argument == "-h" || argument == "--help") {
-            parsed.Help = true;
-            continue;
-        }
-        if (argument == "-v" || argument == "--version") {
-            parsed.Version = true;
-            continue;
-        }
-        if (argument == "--json") {
-            parsed.Json = true;
+        const auto flag = std::find_if(std::begin(FlagOptions), std::end(FlagOptions),
+                                       [&](const FlagOption& option) { return IsNamed(option, argument); });
+        if (flag != std::end(FlagOptions)) {
+            parsed.*flag->Field = true;
             continue;
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
         bool known = false;
         for (const ValueOption& option : ValueOptions) {
-            if (name != option.LongName && (option.ShortName.empty() || name != option.ShortName))
+            if (!IsNamed(option, name))
                 continue;
             known = true;
             if (equals != std::string::npos)
@@ -80,6 +94,8 @@ std::string CliHelpText() {
            "  books COLLECTION             The books of a collection with their titles.\n"
            "  show COLLECTION BOOK:NUMBER  One hadith as plain text with its reference line.\n"
            "  search COLLECTION TEXT       The result line of every hadith that holds TEXT, then the count.\n"
+           "  search --all TEXT            The same in every installed collection, each line after its\n"
+           "                               collection's name, then the total.\n"
            "  export COLLECTION BOOK       The export file of a book.\n"
            "\n"
            "Options:\n"
@@ -91,12 +107,18 @@ std::string CliHelpText() {
            "                               a search result holds line, key, collection, book, hadith, title\n"
            "                               and text.\n"
            "  --book <N>                   search: only book N.\n"
+           "  --words                      search: hadiths that hold every word of TEXT, in any order.\n"
+           "  --all                        search: every installed collection, in place of COLLECTION.\n"
            "  -o, --output <FILE>          export: write FILE instead of standard output (- is standard "
            "output).\n"
            "\n"
            "COLLECTION is a plain name or one of bukhari, muslim, muwatta, dawud, shamaail, fiqh, extras, "
            "in\n"
-           "any case. Output is UTF-8. Exit status: 0 found, 1 nothing found, 2 usage or install error.\n";
+           "any case. TEXT has at least 3 characters and none of \" * , < > [ ] { | }. An imported\n"
+           "collection matches it as the page shows it: case, the marks of Latin letters and of Arabic,\n"
+           "and the forms of alef, ya and ta marbuta aside (\"abu\" finds Ab\xC5\xAB); the others compare\n"
+           "letters a-z without regard to case. Output is UTF-8. Exit status: 0 found, 1 nothing found,\n"
+           "2 usage or install error (--all: a collection that could not be searched).\n";
 }
 
 std::string CliVersionText() {

@@ -13,6 +13,8 @@ struct CliArguments {
     bool Help = false;
     bool Version = false;
     bool Json = false;
+    bool AllCollections = false; // --all
+    bool AllWords = false;       // --words
     std::optional<std::string> InstallFolder;
     std::optional<std::string> Book;       // --book, as typed
     std::optional<std::string> OutputFile; // -o, --output

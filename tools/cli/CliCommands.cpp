@@ -6,6 +6,8 @@
 #include "ControlCharacters.h"
 #include "InstallFolder.h"
 #include "OutputFile.h"
+#include "SearchProgress.h"
+#include "SearchTextOperand.h"
 #include "data/IndexTitles.h"
 #include "data/PageLoader.h"
 #include "data/PlainText.h"
@@ -37,7 +39,7 @@ namespace {
 struct CommandShape {
     std::string_view Name;
     std::vector<std::string_view> Operands; // after the command
-    bool TakesBook;
+    bool TakesSearchOptions;                // --book, --words, --all
     bool TakesOutput;
     bool TakesJson;
 };
@@ -49,10 +51,6 @@ const std::array<CommandShape, 5> Commands{{
     {"search", {"COLLECTION", "TEXT"}, true, false, true},
     {"export", {"COLLECTION", "BOOK"}, false, true, false},
 }};
-
-// The characters that the search dialog's box refuses: a search here finds what the dialog can find.
-constexpr std::string_view RefusedSearchCharacters = "\"*,<>[]{|}";
-constexpr std::size_t ShortestSearchText = 3;
 
 CliError UsageError(const std::string& message) {
     return CliError(CliErrorKind::Usage, message);
@@ -105,15 +103,14 @@ std::string TodayText() {
 // looked up and converted once for a run of results in that book.
 class ResultLinesText final : public ResultLinePieces {
 public:
-    explicit ResultLinesText(const BookList& books)
-        : Books(books), Width(FindCollection(books.Collection())->ResultsListTitleWidth) {}
+    // Each line begins with linePrefix (UTF-8).
+    ResultLinesText(const BookList& books, std::string linePrefix)
+        : Books(books), Width(FindCollection(books.Collection())->ResultsListTitleWidth),
+          Prefix(std::move(linePrefix)) {}
 
     void Append(std::string_view record) {
+        Lines.append(Prefix);
         ComposeResultLine(Books.Collection(), record, *this, Books.IsOwn());
-        Lines.push_back('\n');
-    }
-    void AppendLine(std::string_view text) {
-        AppendDesktopText(Lines, text, StoredTextForm::Windows1252);
         Lines.push_back('\n');
     }
     const std::string& Written() const { return Lines; }
@@ -130,6 +127,7 @@ private:
 
     const BookList& Books;
     const int Width;
+    const std::string Prefix;
     std::optional<int> TitleIndex;
     std::string TitleText;
     std::string Lines;
@@ -160,11 +158,10 @@ std::string DesktopText(std::string_view text, StoredTextForm form) {
 }
 
 CliCommands::CliCommands(const CliArguments& arguments, std::FILE* output)
-    : Arguments(arguments), Output(output) {
+    : Arguments(arguments), Output(output), Progress(stderr, arguments.AllCollections) {
     PreviousMessageBox = SetMessageBoxFunction([this](MessageIcon, const std::string& text) {
         ++CoreMessages;
-        const std::string line = ReplaceAllNoCase(DesktopText(text), "\n", " ");
-        std::cerr << CliProgramName << ": " << WithVisibleControls(line) << '\n';
+        Warn(ReplaceAllNoCase(DesktopText(text), "\n", " "));
     });
 }
 
@@ -181,6 +178,8 @@ int CliCommands::Run() {
         FindInstall();
         return Collections();
     }
+    if (command == "search" && Arguments.AllCollections)
+        return SearchAll(Arguments.Operands[1]);
     const CollectionId collection = CollectionByName(Arguments.Operands[1]);
     if (collection == NoCollectionId)
         throw UsageError("unknown collection " + Quoted(Arguments.Operands[1]) + " (one of " + AliasList() +
@@ -201,13 +200,21 @@ void CliCommands::CheckCommandLine(const std::string& command) const {
             shape = &candidate;
     if (!shape)
         throw UsageError("unknown command " + Quoted(command));
+    std::vector<std::string_view> operands = shape->Operands;
+    if (Arguments.AllCollections && shape->TakesSearchOptions)
+        operands.erase(operands.begin()); // --all stands for COLLECTION
     const std::size_t given = Arguments.Operands.size() - 1;
-    if (given < shape->Operands.size())
-        throw UsageError("missing " + std::string(shape->Operands[given]));
-    if (given > shape->Operands.size())
-        throw UsageError("unexpected argument " + Quoted(Arguments.Operands[shape->Operands.size() + 1]));
-    if (Arguments.Book && !shape->TakesBook)
-        throw UsageError("--book is an option of search, not of " + command);
+    if (given < operands.size())
+        throw UsageError("missing " + std::string(operands[given]));
+    if (given > operands.size())
+        throw UsageError("unexpected argument " + Quoted(Arguments.Operands[operands.size() + 1]));
+    for (const auto& [present, option] :
+         {std::pair{Arguments.Book.has_value(), "--book"}, std::pair{Arguments.AllWords, "--words"},
+          std::pair{Arguments.AllCollections, "--all"}})
+        if (present && !shape->TakesSearchOptions)
+            throw UsageError(std::string(option) + " is an option of search, not of " + command);
+    if (Arguments.Book && Arguments.AllCollections)
+        throw UsageError("--book cannot go with --all: the books of one collection are not those of another");
     if (Arguments.OutputFile && !shape->TakesOutput)
         throw UsageError("--output is an option of export, not of " + command);
     if (Arguments.Json && !shape->TakesJson)
@@ -243,15 +250,24 @@ std::string CliCommands::Shown(std::string_view text) const {
 }
 
 void CliCommands::PrintLine(std::string_view text) {
-    const std::string line = WithVisibleControls(Shown(text)) + "\n";
-    std::fwrite(line.data(), 1, line.size(), Output);
+    Write(WithVisibleControls(Shown(text)) + "\n");
 }
 
 void CliCommands::PrintJson(const nlohmann::ordered_json& object) {
     // A file name that is not UTF-8 is written with U+FFFD in place of its stray bytes.
-    const std::string line =
-        object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-    std::fwrite(line.data(), 1, line.size(), Output);
+    Write(object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n");
+}
+
+void CliCommands::Write(std::string_view bytes) {
+    if (bytes.empty())
+        return; // the progress line stays
+    Progress.Wipe();
+    std::fwrite(bytes.data(), 1, bytes.size(), Output);
+}
+
+void CliCommands::Warn(const std::string& message) {
+    Progress.Wipe();
+    std::cerr << CliProgramName << ": " << WithVisibleControls(MessagePrefix + message) << '\n';
 }
 
 int CliCommands::Collections() {
@@ -325,42 +341,101 @@ int CliCommands::Show(CollectionId collection, const std::string& referenceText)
     return ExitFound;
 }
 
+QueryWords CliCommands::Words() const {
+    return Arguments.AllWords ? QueryWords::AllWords : QueryWords::WholeText;
+}
+
 int CliCommands::Search(CollectionId collection, const std::string& searchText) {
-    const std::string text = Trim(ArgumentText(searchText, "the search text"));
-    if (text.size() < ShortestSearchText)
-        throw UsageError("the search text must be at least 3 characters long");
-    if (text.find_first_of(RefusedSearchCharacters) != std::string::npos)
-        throw UsageError("the search text cannot hold any of \" * , < > [ ] { | }");
+    const SearchQuery query = SearchTextOperand(searchText, Words());
     OpenInstalled(collection);
     const int book = Arguments.Book ? BookOperand(collection, *Arguments.Book, "--book") : 0;
+    const std::optional<std::size_t> found = SearchOpenCollection(query, book, "");
+    if (!found)
+        return ExitUsageOrInstall;
+    PrintResultsLabel(*found);
+    if (*found == 0) {
+        const std::string why = WhyNothingMatches(query, MatchingRuleOf(State.Books));
+        throw CliError(CliErrorKind::NothingFound, "nothing found for " + Quoted(TypedTextOf(query)) +
+                                                       " in " + PlainName(collection) +
+                                                       (why.empty() ? "" : ": " + why));
+    }
+    return ExitFound;
+}
 
+int CliCommands::SearchAll(const std::string& searchText) {
+    const SearchQuery query = SearchTextOperand(searchText, Words());
+    FindInstall();
+    std::vector<CollectionId> installed;
+    for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id)
+        if (State.LibraryAvailable[id])
+            installed.push_back(id);
+    if (installed.empty())
+        throw CliError(CliErrorKind::NothingFound, "no collection is installed in " + State.ApplicationPath);
+    std::size_t found = 0;
+    std::size_t unread = 0;
+    std::string why; // why the query finds nothing in some collections
+    for (std::size_t i = 0; i < installed.size(); ++i) {
+        const CollectionId collection = installed[i];
+        const std::string name = PlainName(collection);
+        std::fflush(Output); // what was found so far, before the progress line is written again
+        Progress.Show(name, static_cast<int>(i + 1), static_cast<int>(installed.size()));
+        // Each collection's messages are its own: they name it, and end its search alone.
+        MessagePrefix = name + ": ";
+        CoreMessages = 0;
+        OpenCollection(State, collection);
+        std::optional<std::size_t> inCollection;
+        if (State.Library() == 0)
+            Warn("cannot read " + State.LibraryPath[collection] + " as a plug-in database");
+        else
+            inCollection = SearchOpenCollection(query, 0, name + ": ");
+        MessagePrefix.clear();
+        if (!inCollection) {
+            ++unread;
+            continue;
+        }
+        found += *inCollection;
+        if (why.empty())
+            why = WhyNothingMatches(query, MatchingRuleOf(State.Books));
+    }
+    PrintResultsLabel(found);
+    if (unread > 0)
+        throw CliError(CliErrorKind::Install, std::to_string(unread) + " of " +
+                                                  std::to_string(installed.size()) +
+                                                  " collections could not be searched");
+    if (found == 0)
+        throw CliError(CliErrorKind::NothingFound, "nothing found for " + Quoted(TypedTextOf(query)) +
+                                                       " in the installed collections" +
+                                                       (why.empty() ? "" : " (" + why + ")"));
+    return ExitFound;
+}
+
+std::optional<std::size_t> CliCommands::SearchOpenCollection(const SearchQuery& query, int book,
+                                                             const std::string& linePrefix) {
     // The results are printed once every page has been read, so that a page that cannot be read ends the
     // search with its message alone, as a search of the whole store does. The lines are written as found,
     // into one text; JSON objects need the records.
-    ResultLinesText lines(State.Books);
+    ResultLinesText lines(State.Books, linePrefix);
     std::vector<std::string> records;
     std::size_t found = 0;
-    const bool read = SearchPageByPage(State.Library(), State.Books, SearchUpperCase(text), book,
-                                       [&](std::string_view record) {
-                                           ++found;
-                                           if (Arguments.Json)
-                                               records.emplace_back(record);
-                                           else
-                                               lines.Append(record);
-                                       });
+    const bool read =
+        SearchPageByPage(State.Library(), State.Books, query, book, [&](std::string_view record) {
+            ++found;
+            if (Arguments.Json)
+                records.emplace_back(record);
+            else
+                lines.Append(record);
+        });
     if (!read || CoreMessages > 0)
-        return ExitUsageOrInstall; // a page could not be read: the loader has said which
+        return std::nullopt; // a page could not be read: the loader has said which
     for (const std::string& record : records)
-        PrintJson(SearchResultJson(collection, record));
-    if (!Arguments.Json) {
-        lines.AppendLine(ResultsLabelText(found));
-        const std::string written = WithVisibleControls(lines.Written());
-        std::fwrite(written.data(), 1, written.size(), Output);
-    }
-    if (found == 0)
-        throw CliError(CliErrorKind::NothingFound,
-                       "nothing found for " + Quoted(DesktopText(text)) + " in " + PlainName(collection));
-    return ExitFound;
+        PrintJson(SearchResultJson(State.Collection, record));
+    Write(WithVisibleControls(lines.Written()));
+    return found;
+}
+
+void CliCommands::PrintResultsLabel(std::size_t found) {
+    if (!Arguments.Json)
+        Write(DesktopText(ResultsLabelText(found)) + "\n");
 }
 
 nlohmann::ordered_json CliCommands::SearchResultJson(CollectionId collection,
@@ -394,7 +469,7 @@ int CliCommands::Export(CollectionId collection, const std::string& bookText) {
     if (Arguments.OutputFile && *Arguments.OutputFile != "-")
         WriteOutputFile(*Arguments.OutputFile, bytes);
     else
-        std::fwrite(bytes.data(), 1, bytes.size(), Output);
+        Write(bytes);
     return ExitFound;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatasetText.h"
 
+#include "data/StoredText.h"
 #include "platform/CodePage.h"
 
 namespace mirtovan {
@@ -31,26 +32,10 @@ public:
 
     void Character(char32_t code) {
         Flush();
-        if (const auto byte = Windows1252Byte(code)) {
-            switch (*byte) {
-            case '&':
-                Out += "&amp;";
-                return;
-            case '<':
-                Out += "&lt;";
-                return;
-            case '>':
-                Out += "&gt;";
-                return;
-            case '|':
-                Out += Form == TextForm::Line ? "&#124;" : "|";
-                return;
-            default:
-                Out += *byte;
-                return;
-            }
-        }
-        Out += "&#" + std::to_string(static_cast<unsigned long>(code)) + ";";
+        if (code == '|' && Form == TextForm::Line)
+            Out += "&#124;"; // the field separator of a record
+        else
+            AppendStoredCharacter(Out, code);
     }
 
     std::string Take() { return std::move(Out); }

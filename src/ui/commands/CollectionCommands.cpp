@@ -36,8 +36,13 @@ void CollectionCommands::miSelectPlugInClick() {
             next = id;
     if (next == previous)
         return;
-
     QApplication::processEvents();
+    SwitchTo(next);
+}
+
+void CollectionCommands::SwitchTo(CollectionId next) {
+    if (next == State.Collection)
+        return;
     State.Collection = next;
     State.BookmarkList.clear();
     Bookmarks.RefreshBookmarks(true);

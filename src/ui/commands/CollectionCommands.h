@@ -2,6 +2,8 @@
 #pragma once
 // Select Plug-In Database (tool button, F11): switches the reader to another installed collection.
 
+#include "data/CollectionCatalogue.h"
+
 #include <functional>
 
 namespace mirtovan {
@@ -19,6 +21,9 @@ public:
     void SetResetSearch(std::function<void()> resetSearch) { ResetSearch = std::move(resetSearch); }
 
     void miSelectPlugInClick();
+
+    // Opens an installed collection as the reader's collection (nothing when it is the open one).
+    void SwitchTo(CollectionId next);
 
 private:
     ReadingState& State;

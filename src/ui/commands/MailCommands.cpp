@@ -21,12 +21,12 @@ void MailCommands::miEmailHadithClick() {
         ExecModal(dialog);
         mailText = dialog.GetMailText();
     }
-    SendMail(mailText);
+    SendMail(mailText, State.Books.TextForm());
 }
 
-void MailCommands::SendMail(const std::string& mailText) {
+void MailCommands::SendMail(const std::string& mailText, StoredTextForm form) {
     const auto wait = [this](pid_t child) { return WaitWithWindowsBlocked(child, Window.DialogParent()); };
-    if (!mailText.empty() && SendHadithMail(mailText, wait, State.Books.TextForm()) == 0)
+    if (!mailText.empty() && SendHadithMail(mailText, wait, form) == 0)
         Window.ShowNotice(QStringLiteral("Hadith handed to the mail program."));
 }
 

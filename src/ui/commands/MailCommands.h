@@ -2,6 +2,8 @@
 #pragma once
 // Email Hadith (F8): one hadith, chosen by its number, handed to the desktop's mail composer.
 
+#include "data/StoredText.h"
+
 #include <string>
 
 namespace mirtovan {
@@ -14,9 +16,9 @@ public:
     MailCommands(const ReadingState& state, ReadingWindow& window) : State(state), Window(window) {}
 
     void miEmailHadithClick();
-    // Hands the mail text (as the dialogs give it) to the composer and says so; a failure is reported in its
-    // message box instead, and an empty text sends nothing.
-    void SendMail(const std::string& mailText);
+    // Hands the mail text (as the dialogs give it, in the stored form of its collection's text) to the
+    // composer and says so; a failure is reported in its message box instead, and an empty text sends nothing.
+    void SendMail(const std::string& mailText, StoredTextForm form);
 
 private:
     const ReadingState& State;

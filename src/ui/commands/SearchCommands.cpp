@@ -2,6 +2,7 @@
 #include "ui/commands/SearchCommands.h"
 
 #include "reading/ReadingState.h"
+#include "ui/commands/CollectionCommands.h"
 #include "ui/commands/GotoCommands.h"
 #include "ui/commands/MailCommands.h"
 #include "ui/commands/UserSettings.h"
@@ -15,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mirtovan {
 namespace {
@@ -33,6 +35,15 @@ std::optional<QSize> RememberedDialogSize() {
     return wide && tall ? std::optional<QSize>(size) : std::nullopt;
 }
 
+// Every installed collection but the open one, in catalogue order.
+std::vector<CollectionSource> OtherInstalledCollections(const ReadingState& state) {
+    std::vector<CollectionSource> others;
+    for (CollectionId id = FirstCollectionId; id <= LastCollectionId; ++id)
+        if (state.LibraryAvailable[id] && id != state.Collection)
+            others.push_back({id, state.LibraryPath[id]});
+    return others;
+}
+
 } // namespace
 
 void SearchCommands::SearchBtnClick() {
@@ -40,16 +51,22 @@ void SearchCommands::SearchBtnClick() {
         return;
     // A prepared dialog keeps its store, books, results and history for as long as the collection is open.
     if (Dialog->NeedsPreparing())
-        Dialog->PrepareSearch(State.ApplicationPath, State.Library(), State.Books);
+        Dialog->PrepareSearch(State.ApplicationPath, State.Library(), State.Books,
+                              OtherInstalledCollections(State));
     const std::optional<QSize> remembered = RememberedDialogSize();
     if (remembered)
         Dialog->resize(remembered->expandedTo(Dialog->minimumSize()));
     ExecModal(*Dialog);
     QApplication::processEvents();
-    if (Dialog->GotoRequested())
-        GotoHadith.ShowHadith(Dialog->GotoBook(), Dialog->GotoFindText());
-    else if (Dialog->MailRequested())
-        Mail.SendMail(Dialog->MailText());
+    if (Dialog->GotoRequested()) {
+        // Opening another collection resets the search: the request is read first.
+        const int book = Dialog->GotoBook();
+        const std::string findText = Dialog->GotoFindText();
+        Collections.SwitchTo(Dialog->GotoCollection());
+        GotoHadith.ShowHadith(book, findText);
+    } else if (Dialog->MailRequested()) {
+        Mail.SendMail(Dialog->MailText(), Dialog->MailTextForm());
+    }
     // The size the user gave the dialog is remembered once it differs from the one remembered.
     const QSize shown = Dialog->size();
     if (shown != remembered.value_or(TSearchDlg::DesignSize))

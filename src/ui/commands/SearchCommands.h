@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Find (tool button, F3): the search dialog, prepared for the open collection and shown modally; the goto or
-// the mail it asked for is carried out once it has closed.
+// Find (tool button, F3): the search dialog, prepared for the open collection (and the other installed ones,
+// for its All collections scope) and shown modally; the goto or the mail it asked for is carried out once it
+// has closed, a goto into another collection opening that collection first.
 
 namespace mirtovan {
 
+class CollectionCommands;
 class GotoCommands;
 class MailCommands;
 class TSearchDlg;
@@ -12,8 +14,9 @@ struct ReadingState;
 
 class SearchCommands {
 public:
-    SearchCommands(const ReadingState& state, GotoCommands& gotoHadith, MailCommands& mail)
-        : State(state), GotoHadith(gotoHadith), Mail(mail) {}
+    SearchCommands(const ReadingState& state, CollectionCommands& collections, GotoCommands& gotoHadith,
+                   MailCommands& mail)
+        : State(state), Collections(collections), GotoHadith(gotoHadith), Mail(mail) {}
 
     // The search dialog lives for the whole run; start-up creates it after the information view.
     void SetDialog(TSearchDlg* dialog) { Dialog = dialog; }
@@ -25,6 +28,7 @@ public:
 
 private:
     const ReadingState& State;
+    CollectionCommands& Collections;
     GotoCommands& GotoHadith;
     MailCommands& Mail;
     TSearchDlg* Dialog = nullptr;

@@ -148,7 +148,7 @@ void TMainForm::WireCommands() {
     Copy = std::make_unique<CopyCommands>(Reading, window);
     Zoom = std::make_unique<ZoomCommands>();
     Zoom->AddBrowser(*Browser);
-    Search = std::make_unique<SearchCommands>(Reading, *GotoHadith, *Mail);
+    Search = std::make_unique<SearchCommands>(Reading, *Collections, *GotoHadith, *Mail);
     Collections->SetResetSearch([this] { Search->ResetSearch(); });
     Place = std::make_unique<PlaceCommands>(Reading, window, *Menu.miReopenLastBook);
     SplashSwitch = std::make_unique<SwitchSetting>(*Menu.miShowSplash, SplashSwitchName);

@@ -90,6 +90,18 @@ TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
     IncludeAllCheck->setAccessibleName(QStringLiteral("Include All"));
     connect(IncludeAllCheck, &QCheckBox::clicked, this, &TSearchDlg::IncludeAllCheckClick);
 
+    // Beside the book choice and the Include All box, where they have room in the search part: the
+    // scope of every installed collection, and a search for all the words in any order.
+    AllCollectionsCheck = new QCheckBox(QStringLiteral("All c&ollections"), this);
+    AllCollectionsCheck->setObjectName(QStringLiteral("AllCollectionsCheck"));
+    AllCollectionsCheck->setGeometry(112, 76, 121, 17);
+    AllCollectionsCheck->setToolTip(QStringLiteral("Search every installed collection at once"));
+    connect(AllCollectionsCheck, &QCheckBox::clicked, this, &TSearchDlg::AllCollectionsCheckClick);
+    WordsCheck = new QCheckBox(QStringLiteral("All &words"), this);
+    WordsCheck->setObjectName(QStringLiteral("WordsCheck"));
+    WordsCheck->setGeometry(128, 120, 105, 17);
+    WordsCheck->setToolTip(QStringLiteral("Find records that hold every word, in any order"));
+
     IncludeLabel = MakeLabel(this, "IncludeLabel", {33, 121}, QStringLiteral("Include &All."));
     IncludeLabel->setBuddy(IncludeAllCheck);
     IncludeLabel->installEventFilter(this);
@@ -126,8 +138,9 @@ TSearchDlg::TSearchDlg(TInformationDlg& information, QWidget* parent)
     connect(GotoBtn, &QPushButton::clicked, this, &TSearchDlg::GotoBtnClick);
     SetResultButtonsEnabled(false);
 
-    const QWidget* tabOrder[] = {CancelBtn, SearchCombo, IncludeAllCheck, Results,   ContainCombo, FindBtn,
-                                 ResetBtn,  GotoBtn,     ViewBtn,         ReportBtn, EmailBtn};
+    const QWidget* tabOrder[] = {CancelBtn,  SearchCombo, IncludeAllCheck, WordsCheck, AllCollectionsCheck,
+                                 Results,    ContainCombo, FindBtn,       ResetBtn,   GotoBtn,
+                                 ViewBtn,    ReportBtn,   EmailBtn};
     for (std::size_t i = 0; i + 1 < std::size(tabOrder); ++i)
         setTabOrder(const_cast<QWidget*>(tabOrder[i]), const_cast<QWidget*>(tabOrder[i + 1]));
 
@@ -145,7 +158,8 @@ bool TSearchDlg::NeedsPreparing() const {
     return ContainCombo->count() <= 1;
 }
 
-void TSearchDlg::PrepareSearch(std::string applicationPath, ModuleHandle library, const BookList& books) {
+void TSearchDlg::PrepareSearch(std::string applicationPath, ModuleHandle library, const BookList& books,
+                               std::vector<CollectionSource> others) {
     if (IsCollection(books.Collection())) {
         const CollectionInfo& info = *FindCollection(books.Collection());
         ContainCombo->addItem(FromWindows1252(info.PlainName));
@@ -154,6 +168,12 @@ void TSearchDlg::PrepareSearch(std::string applicationPath, ModuleHandle library
                 FromStoredText(books.ShortTitle(index, info.ScopeListTitleWidth), books.TextForm()));
     }
     Session.SetSearchSource(std::move(applicationPath), library, books);
+    AllCollectionsCheck->setEnabled(!others.empty());
+    if (others.empty()) {
+        AllCollectionsCheck->setChecked(false);
+        AllCollectionsCheckClick();
+    }
+    Session.SetOtherCollections(std::move(others));
     Timer.start();
 }
 
@@ -216,9 +236,11 @@ bool TSearchDlg::SearchComboKeyPress(const QKeyEvent& event) {
     return true;
 }
 
+// The search text is UTF-8: each collection reads it by its own rule (an original collection finds nothing
+// for a character its text cannot hold).
 void TSearchDlg::FindBtnClick() {
-    const std::string text = Trim(ToWindows1252(SearchCombo->currentText()));
-    if (text.size() < 3) {
+    const std::string text = Trim(SearchCombo->currentText().toStdString());
+    if (QString::fromStdString(text).size() < 3) {
         SearchCombo->clearEditText();
         SearchCombo->setFocus();
         return;
@@ -226,9 +248,12 @@ void TSearchDlg::FindBtnClick() {
     const std::string upperText = SearchUpperCase(text);
     bool known = false;
     for (int i = 0; i < SearchCombo->count() && !known; ++i)
-        known = SearchUpperCase(ToWindows1252(SearchCombo->itemText(i))) == upperText;
+        known = SearchUpperCase(SearchCombo->itemText(i).toStdString()) == upperText;
     if (!known)
-        SearchCombo->addItem(FromWindows1252(text));
+        SearchCombo->addItem(QString::fromStdString(text));
+    Session.SetQueryWords(WordsCheck->isChecked() ? QueryWords::AllWords : QueryWords::WholeText);
+    Session.SetScope(AllCollectionsCheck->isChecked() ? SearchScope::AllCollections
+                                                      : SearchScope::OpenCollection);
     Session.RunSearch(text, std::max(ContainCombo->currentIndex(), 0), *this);
 }
 
@@ -240,6 +265,14 @@ void TSearchDlg::CancelBtnClick() {
     reject();
 }
 
+// Every collection is searched whole: the book choice is set aside while the scope is on.
+void TSearchDlg::AllCollectionsCheckClick() {
+    if (AllCollectionsCheck->isChecked())
+        CheckIncludeAll();
+    IncludeAllCheck->setEnabled(!AllCollectionsCheck->isChecked());
+    IncludeLabel->setEnabled(!AllCollectionsCheck->isChecked());
+}
+
 void TSearchDlg::IncludeAllCheckClick() {
     ContainCombo->setEnabled(!IncludeAllCheck->isChecked());
     if (IncludeAllCheck->isChecked() && ContainCombo->count() > 0)
@@ -247,6 +280,8 @@ void TSearchDlg::IncludeAllCheckClick() {
 }
 
 void TSearchDlg::IncludeLabelClick() {
+    if (!IncludeAllCheck->isEnabled())
+        return;
     IncludeAllCheck->toggle();
     IncludeAllCheckClick();
 }
@@ -269,7 +304,7 @@ void TSearchDlg::ViewBtnClick() {
         return;
     try {
         auto page =
-            Session.ViewPage(static_cast<std::size_t>(line), ToWindows1252(SearchCombo->currentText()));
+            Session.ViewPage(static_cast<std::size_t>(line), SearchCombo->currentText().toStdString());
         if (page)
             ShowSearchPage(std::move(*page), SearchViewCaption);
     } catch (const std::exception&) {
@@ -283,7 +318,7 @@ void TSearchDlg::ReportBtnClick() {
     if (Session.ReportNeedsQuestion() && !AskYesNo(std::string(ReportQuestion)))
         return;
     try {
-        ShowSearchPage(Session.ReportPage(ToWindows1252(SearchCombo->currentText())), SearchReportCaption);
+        ShowSearchPage(Session.ReportPage(SearchCombo->currentText().toStdString()), SearchReportCaption);
     } catch (const std::exception&) {
         ShowMessage(MessageIcon::Error, std::string(SearchPageFailedMessage));
     }
@@ -319,8 +354,8 @@ void TSearchDlg::ClearResultList() {
     Results->Clear();
 }
 
-void TSearchDlg::AppendResultLine(const std::string& line) {
-    Results->Append(FromStoredText(line, Session.Books().TextForm()));
+void TSearchDlg::AppendResultLine(const std::string& line, StoredTextForm form) {
+    Results->Append(FromStoredText(line, form));
 }
 
 void TSearchDlg::SetResultListEnabled(bool enabled) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search dialog: the search box with its history, the choice of one book, Find Now, Reset and Cancel,
-// the results list, and View, Report, Goto and Email of a result. One instance lives for the whole run; the
+// the results list, and View, Report, Goto and Email of a result; the All words box (every word, in any
+// order) and the All collections box (every installed collection, each line naming its collection). One instance lives for the whole run; the
 // main window prepares it for the open collection, shows it modally and carries out a goto or mail request
 // once it has closed. The search itself (store, build, listing, resets, pages) is the widget-free
 // SearchSession; this class gives it its controls.
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -43,14 +45,18 @@ public:
     // and its book titles (entry k book k), the search its source (the application path for the pages'
     // res:// addresses, the open plug-in database, 0 for none), and the store's build starts BuildDelayMs
     // later, while the dialog is shown. With no collection open the list stays empty.
-    void PrepareSearch(std::string applicationPath, ModuleHandle library, const BookList& books);
+    // others: the other installed collections, which the All collections scope searches too.
+    void PrepareSearch(std::string applicationPath, ModuleHandle library, const BookList& books,
+                       std::vector<CollectionSource> others = {});
 
     // Read by the main window once the dialog has closed.
     bool GotoRequested() const { return Session.GotoRequested(); }
+    CollectionId GotoCollection() const { return Session.GotoCollection(); }
     int GotoBook() const { return Session.GotoBook(); }
     const std::string& GotoFindText() const { return Session.GotoFindText(); }
     bool MailRequested() const { return Session.MailRequested(); }
     const std::string& MailText() const { return Session.MailText(); }
+    StoredTextForm MailTextForm() const { return Session.MailTextForm(); }
 
     // Back to the empty first state; the open collection changed.
     void ResetSearch();
@@ -76,7 +82,7 @@ private:
     void SetCaption(const std::string& caption) override;
     void ProcessPendingEvents() override;
     void ClearResultList() override;
-    void AppendResultLine(const std::string& line) override;
+    void AppendResultLine(const std::string& line, StoredTextForm form) override;
     void SetResultListEnabled(bool enabled) override;
     void SetResultsLabel(const std::string& text, bool enabled) override;
     void SetResultButtonsEnabled(bool enabled) override;
@@ -91,6 +97,7 @@ private:
     void FindBtnClick();
     void ResetStopBtnClick();
     void CancelBtnClick();
+    void AllCollectionsCheckClick();
     void IncludeAllCheckClick();
     void IncludeLabelClick();
     void TimerTimer();
@@ -113,6 +120,8 @@ private:
     QComboBox* ContainCombo;
     QCheckBox* IncludeAllCheck;
     QLabel* IncludeLabel;
+    QCheckBox* AllCollectionsCheck;
+    QCheckBox* WordsCheck;
     TGradBtn* FindBtn;
     TGradBtn* ResetBtn; // "GradBtn2"
     TGradBtn* CancelBtn;

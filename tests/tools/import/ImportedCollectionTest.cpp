@@ -31,7 +31,7 @@ const ImportSource Source{"bukhari.json", "2026-12-14"};
 class ListedControls : public SilentSearchControls {
 public:
     void ClearResultList() override { Lines.clear(); }
-    void AppendResultLine(const std::string& line) override { Lines.push_back(line); }
+    void AppendResultLine(const std::string& line, StoredTextForm) override { Lines.push_back(line); }
     std::vector<std::string> Lines;
 };
 

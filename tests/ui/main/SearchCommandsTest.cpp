@@ -15,6 +15,7 @@
 #include "ui/widgets/ModalDialog.h"
 #include "ui/widgets/Windows1252.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -175,6 +176,36 @@ TEST_F(Search, GotoSelectsTheRecordsHeadingInTheMainWindow) {
     Find([] {});
     EXPECT_EQ(Tree().SelectedPosition(), BookNodePosition(2));
     EXPECT_TRUE(Messages.Take().empty());
+}
+
+TEST_F(Search, AllCollectionsListsEveryCollectionAndGotoOpensTheResultsOwn) {
+    InstallExtras();
+    InstallFiqh();
+    OpenWithSearch(); // Fiqh-us-Sunnah opens first
+    Find([&] {
+        ASSERT_TRUE(WaitForStore());
+        Child<QCheckBox>("AllCollectionsCheck").click();
+        EXPECT_TRUE(Child<QCheckBox>("IncludeAllCheck").isChecked());
+        EXPECT_FALSE(Child<QCheckBox>("IncludeAllCheck").isEnabled());
+        SearchFor("second");
+        EXPECT_EQ(Dialog->windowTitle(), "Search") << "the caption is back once the others are read";
+        ASSERT_EQ(Lines(), (QStringList{"Extras - " + FromWindows1252(ResultLine(Extras, "001|x|002|Aisha|Second text.")),
+                                        "Extras - " + FromWindows1252(ResultLine(Extras, "002||001|Anas|The second book."))}));
+        SearchFor("water");
+        EXPECT_EQ(Lines(), QStringList{"Fiqh-us-Sunnah - " +
+                                       FromWindows1252(ResultLine(FiqhUsSunnah, "1|001|001|Purity|Water is pure."))});
+        SearchFor("second");
+        Select(1);
+        Child<QPushButton>("GotoBtn").click();
+        EXPECT_FALSE(Dialog->isVisible());
+    });
+    ASSERT_EQ(Form->State().Collection, Extras);
+    EXPECT_EQ(Tree().SelectedPosition(), BookNodePosition(2));
+    EXPECT_EQ(SelectedText(Browser()), QStringLiteral("002 : 001 : Narrated By Anas"));
+    // The fixture's Fiqh-us-Sunnah has book 1 only: its build ends at book 2 with the loader's message.
+    EXPECT_EQ(Messages.Take(),
+              (std::vector<testing::MessageRecorder::Message>{
+                  {MessageIcon::Error, "Unable to load selected page. Please re-select the item again."}}));
 }
 
 TEST_F(Search, EmailHandsTheResultsTextToTheComposer) {
