@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/ReaderFolding.h"
 
-#include "platform/CodePage.h"
 #include "data/ReaderCharacters.h"
 #include "data/StoredTextReader.h"
+#include "platform/CodePage.h"
 
 #include <cstring>
 
@@ -36,20 +36,35 @@ private:
 // Folded bytes with the piece each comes from.
 class TracedBytes {
 public:
-    explicit TracedBytes(TracedFold& traced) : Traced(traced) {}
+    // Room for as many pieces as the text has units (a piece is at least one), so that nothing is moved.
+    TracedBytes(TracedFold& traced, std::size_t units) : Traced(traced) {
+        Traced.Folded.reserve(units);
+        Traced.PieceOfByte.reserve(units);
+        Traced.Pieces.reserve(units);
+    }
     void Add(const CharacterFold& fold) {
         Traced.Folded.append(fold.Bytes.data(), fold.Size);
         Traced.PieceOfByte.insert(Traced.PieceOfByte.end(), fold.Size,
                                   static_cast<std::uint32_t>(Traced.Pieces.size()));
     }
-    void Piece(const StoredPiece& piece, PieceRole role) {
-        Traced.Pieces.push_back(
-            {static_cast<std::uint32_t>(piece.Begin), static_cast<std::uint32_t>(piece.End), role});
+    void Piece(const StoredPiece& piece, PieceRole role) { Piece(piece.Begin, piece.End, role); }
+    void Piece(std::size_t begin, std::size_t end, PieceRole role) {
+        Traced.Pieces.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end), role});
     }
 
 private:
     TracedFold& Traced;
 };
+
+// The character at text[i], advancing i past it.
+char32_t NextUtf16Char(std::u16string_view text, std::size_t& i) {
+    const char16_t unit = text[i++];
+    if (unit < 0xD800 || unit > 0xDFFF)
+        return unit;
+    if (unit < 0xDC00 && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
+        return 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[i++]} - 0xDC00);
+    return 0xFFFD;
+}
 
 constexpr CharacterFold BlankFold{FoldClass::Folded, 1, {' ', 0, 0, 0}};
 
@@ -103,13 +118,28 @@ void FoldStoredText(std::string_view stored, std::string& folded) {
 
 TracedFold FoldStoredTextTraced(std::string_view stored) {
     TracedFold traced;
-    // Room for the most the record can take (a piece is at least one byte), so that nothing is moved.
-    traced.Folded.reserve(stored.size());
-    traced.PieceOfByte.reserve(stored.size());
-    traced.Pieces.reserve(stored.size());
-    TracedBytes bytes(traced);
+    TracedBytes bytes(traced, stored.size());
     FoldStored(stored, bytes);
     return traced;
+}
+
+TracedFold FoldPlainTextTraced(std::u16string_view text) {
+    TracedFold traced;
+    TracedBytes bytes(traced, text.size());
+    FoldWriter<TracedBytes> writer(bytes);
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t begin = i;
+        const char32_t c = NextUtf16Char(text, i);
+        bytes.Piece(begin, i, writer.Write(c) == FoldClass::Mark ? PieceRole::Mark : PieceRole::Text);
+    }
+    return traced;
+}
+
+PieceSpan TracedFold::SpanOf(std::size_t at, std::size_t size) const {
+    std::uint32_t last = PieceOfByte[at + size - 1];
+    while (last + 1 < Pieces.size() && Pieces[last + 1].Role == PieceRole::Mark)
+        ++last;
+    return {PieceOfByte[at], last};
 }
 
 std::string FoldTypedText(std::string_view typed) {

@@ -37,13 +37,27 @@ struct TracedPiece {
     PieceRole Role = PieceRole::Text;
 };
 
-// A stored record folded, with the piece of the record that each folded byte comes from.
+// Pieces [First, Last] of a traced text.
+struct PieceSpan {
+    std::uint32_t First = 0;
+    std::uint32_t Last = 0;
+    bool operator<(const PieceSpan& other) const { return First < other.First; }
+};
+
+// A text folded, with the piece of the text that each folded byte comes from.
 struct TracedFold {
     std::string Folded;
-    std::vector<TracedPiece> Pieces;        // the record's pieces in order, covering it whole
+    std::vector<TracedPiece> Pieces;        // the text's pieces in order, covering it whole
     std::vector<std::uint32_t> PieceOfByte; // for each byte of Folded, its piece's index in Pieces
+
+    // The pieces that folded bytes [at, at + size) come from (size > 0), with the marks that follow them.
+    PieceSpan SpanOf(std::size_t at, std::size_t size) const;
 };
 
 TracedFold FoldStoredTextTraced(std::string_view stored);
+
+// Plain text as a page shows it (UTF-16, as the browser gives it; a lone surrogate reads as U+FFFD) folded,
+// traced to its pieces: one per character, Begin and End counted in UTF-16 code units. It has no tags.
+TracedFold FoldPlainTextTraced(std::u16string_view text);
 
 } // namespace mirtovan

@@ -9,25 +9,13 @@
 namespace mirtovan {
 namespace {
 
-// Pieces [First, Last] of a traced record.
-struct PieceSpan {
-    std::uint32_t First;
-    std::uint32_t Last;
-    bool operator<(const PieceSpan& other) const { return First < other.First; }
-};
-
 // The pieces of every occurrence of the words, with the marks after each, in order.
 std::vector<PieceSpan> MatchedSpans(const TracedFold& traced, const ReaderQuery& query) {
     std::vector<PieceSpan> spans;
     const std::string_view folded = traced.Folded;
     for (const std::string& word : query.Words())
-        for (std::size_t at = folded.find(word); at != std::string_view::npos;
-             at = folded.find(word, at + 1)) {
-            std::uint32_t last = traced.PieceOfByte[at + word.size() - 1];
-            while (last + 1 < traced.Pieces.size() && traced.Pieces[last + 1].Role == PieceRole::Mark)
-                ++last;
-            spans.push_back({traced.PieceOfByte[at], last});
-        }
+        for (std::size_t at = folded.find(word); at != std::string_view::npos; at = folded.find(word, at + 1))
+            spans.push_back(traced.SpanOf(at, word.size()));
     std::sort(spans.begin(), spans.end());
     return spans;
 }

@@ -11,24 +11,6 @@
 namespace mirtovan {
 namespace {
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 struct NamedReference {
     std::string_view Name;
     char32_t Code;
@@ -121,7 +103,7 @@ std::string StoredTextToUtf8(std::string_view text, StoredTextForm form) {
         if (!reference)
             continue;
         out += Windows1252ToUtf8(text.substr(plainFrom, at - plainFrom));
-        AppendUtf8(out, reference->first);
+        AppendUtf8Char(out, reference->first);
         at += reference->second - 1;
         plainFrom = at + 1;
     }

@@ -17,6 +17,9 @@ std::string Windows1252ToUtf8(std::string_view text);
 // The same, appended to utf8.
 void AppendWindows1252AsUtf8(std::string& utf8, std::string_view text);
 
+// A character (up to U+10FFFF) appended to utf8 in UTF-8.
+void AppendUtf8Char(std::string& utf8, char32_t code);
+
 // The next character of well-formed UTF-8 at text[i], advancing i; nothing (i unchanged) for a malformed
 // sequence, an overlong form or a surrogate.
 std::optional<char32_t> NextUtf8Char(std::string_view text, std::size_t& i);

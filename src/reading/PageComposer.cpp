@@ -223,13 +223,13 @@ std::string ApplyMarker(std::string_view body, std::string_view marker) {
 }
 
 RecordBlockWriter::RecordBlockWriter(CollectionId collection, std::string_view applicationPath,
-                                     const IndexPage& index, std::string_view marker, bool leaveOutEmpty)
-    : RecordBlockWriter(RowOrNone(collection), applicationPath, index, marker, leaveOutEmpty) {}
+                                     const IndexPage& index, std::string_view marker, bool imported)
+    : RecordBlockWriter(RowOrNone(collection), applicationPath, index, marker, imported) {}
 
 RecordBlockWriter::RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
-                                     const IndexPage& index, std::string_view marker, bool leaveOutEmpty)
+                                     const IndexPage& index, std::string_view marker, bool imported)
     : Collection(collection), Index(index), MarkerPicture(ResAddress(applicationPath, "marker_off_gif")),
-      Marker(marker), LeaveOutEmpty(leaveOutEmpty) {}
+      Marker(marker, imported ? MarkerRule::Reader : MarkerRule::NoCase), Imported(imported) {}
 
 std::size_t RecordBlockWriter::ExpectedMarkerGrowth(std::string_view records) const {
     return Marker.ExpectedGrowth(records);
@@ -241,9 +241,9 @@ void RecordBlockWriter::Append(std::string& page, bool odd, std::string_view rec
     const RecordFields fields = SplitRecordFields(Collection, record);
     AppendAll(page, {"<table class=\"t1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td width=\"3%\"><img "
                      "border=\"0\" alt=\""});
-    AppendPictureTitle(page, Collection.Id, fields, Index, LeaveOutEmpty);
+    AppendPictureTitle(page, Collection.Id, fields, Index, Imported);
     AppendAll(page, {"\" src=\"", MarkerPicture, "\"></td>", "<td width=\"97%\"><font class=\"g1\">"});
-    AppendRecordHeading(page, Collection.Id, fields, LeaveOutEmpty);
+    AppendRecordHeading(page, Collection.Id, fields, Imported);
     AppendAll(page,
               {"</font></td>", "</tr><tr><td width=\"3%\"><br>&nbsp;</td><td width=\"97%\"><font class=\"",
                odd ? "f4" : "f1", "\">"});

@@ -54,12 +54,13 @@ std::string ArabicTitleHtml(const BookList& books, int bookIndex);
 class RecordBlockWriter {
 public:
     // index is the loaded index page that chapter and section titles are looked up in; it must outlive the
-    // writer. leaveOutEmpty (imported collections): the picture's title and the heading leave out a volume,
-    // chapter, section or narrator that the record has no value for.
+    // writer. The marker is Windows-1252 for an original collection. imported (an imported collection): the
+    // picture's title and the heading leave out a volume, chapter, section or narrator that the record has no
+    // value for, and the marker (UTF-8) is found by the reader's matching rule.
     RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
-                      const IndexPage& index, std::string_view marker, bool leaveOutEmpty = false);
+                      const IndexPage& index, std::string_view marker, bool imported = false);
     RecordBlockWriter(CollectionId collection, std::string_view applicationPath, const IndexPage& index,
-                      std::string_view marker, bool leaveOutEmpty = false);
+                      std::string_view marker, bool imported = false);
 
     // One record's block; odd selects the text class ("f1" for even records, "f4" for odd ones). Nothing for
     // an id outside 1..7.
@@ -73,7 +74,7 @@ private:
     const IndexPage& Index;
     std::string MarkerPicture;
     MarkerHighlight Marker;
-    bool LeaveOutEmpty;
+    bool Imported;
 };
 
 // The information page of a collection made whole: every "res://" (any case) pointing into applicationPath

@@ -23,7 +23,8 @@ struct ReadingState {
     BookList Books;                                            // the open collection's books
     IndexPage IndexLines;
     LineList BookmarkList;
-    std::string MarkerText;
+    std::string MarkerText; // Windows-1252, as the original collections hold it (reading/TextMarker.h)
+    std::string WideMarker; // UTF-8: a marker that Windows-1252 cannot hold; MarkerText is then empty
     bool ShowLoadingNotice = false;
 
     ModuleHandle Library() const { return LibraryHandle.Handle(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/browser/FindBar.h"
 
+#include "ui/browser/ReaderPageFind.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/widgets/GradBtn.h"
 
@@ -26,7 +27,9 @@ TGradBtn* MakeBarButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-FindBar::FindBar(WebBrowser& browser, QWidget* parent) : QWidget(parent), Browser(browser) {
+FindBar::FindBar(WebBrowser& browser, std::function<bool()> readerRule, QWidget* parent)
+    : QWidget(parent), Browser(browser), ReaderRule(std::move(readerRule)),
+      ReaderFind(new ReaderPageFind(browser, this)) {
     setObjectName(QStringLiteral("FindBar"));
     auto* label = new QLabel(QStringLiteral("&Find in page:"), this);
     TextBox = new QLineEdit(this);
@@ -57,7 +60,11 @@ FindBar::FindBar(WebBrowser& browser, QWidget* parent) : QWidget(parent), Browse
     connect(PreviousBtn, &QPushButton::clicked, this, [this] { Find(true); });
     connect(NextBtn, &QPushButton::clicked, this, [this] { Find(false); });
     connect(CloseBtn, &QPushButton::clicked, this, &FindBar::Close);
-    connect(Browser.page(), &QWebEnginePage::findTextFinished, this, &FindBar::ShowResult);
+    connect(Browser.page(), &QWebEnginePage::findTextFinished, this,
+            [this](const QWebEngineFindTextResult& result) {
+                ShowCount(result.activeMatch(), result.numberOfMatches());
+            });
+    connect(ReaderFind, &ReaderPageFind::Found, this, &FindBar::ShowCount);
     // A new page has no highlights; the bar counts its matches again.
     connect(&Browser, &WebBrowser::NavigateComplete, this, [this] {
         if (isVisible() && !TextBox->text().isEmpty())
@@ -77,6 +84,7 @@ void FindBar::Open() {
 void FindBar::Close() {
     hide();
     Browser.findText(QString());
+    ReaderFind->Clear();
     CountLabel->clear();
     Browser.setFocus();
 }
@@ -85,21 +93,23 @@ void FindBar::Find(bool backward) {
     const QString text = TextBox->text();
     if (text.isEmpty()) {
         Browser.findText(QString());
+        ReaderFind->Clear();
         CountLabel->clear();
         return;
     }
-    Browser.findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
+    if (ReaderRule())
+        ReaderFind->Find(text, backward);
+    else
+        Browser.findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags());
 }
 
-void FindBar::ShowResult(const QWebEngineFindTextResult& result) {
+void FindBar::ShowCount(int active, int count) {
     if (TextBox->text().isEmpty())
         return;
-    const QString count =
-        result.numberOfMatches() == 0
-            ? QStringLiteral("No matches")
-            : QStringLiteral("%1 of %2").arg(result.activeMatch()).arg(result.numberOfMatches());
-    CountLabel->setText(count);
-    CountLabel->setAccessibleName(count);
+    const QString label =
+        count == 0 ? QStringLiteral("No matches") : QStringLiteral("%1 of %2").arg(active).arg(count);
+    CountLabel->setText(label);
+    CountLabel->setAccessibleName(label);
 }
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event) {

@@ -9,26 +9,23 @@
 #include "ui/commands/CommonDlg.h"
 #include "ui/commands/ReadingWindow.h"
 #include "ui/widgets/ModalDialog.h"
-#include "ui/widgets/Windows1252.h"
 
 #include <QLineEdit>
 
 namespace mirtovan {
 
 void MarkerCommands::miTextMarkerClick() {
-    std::optional<std::string> changed;
+    bool changed = false;
     {
         TCommonDlg dialog(&Window.DialogParent());
         dialog.SetMode(dmTextMarker);
         dialog.SetCollection(State.Books);
-        dialog.EditBox().setText(FromWindows1252(State.MarkerText));
+        dialog.EditBox().setText(QString::fromStdString(TypedMarker(State)));
         ExecModal(dialog);
-        changed =
-            ChangedMarker(State.MarkerText, ToWindows1252(dialog.EditBox().text()), dialog.ClosedByOk());
+        changed = ChangeMarker(State, dialog.EditBox().text().toStdString(), dialog.ClosedByOk());
     }
     if (!changed)
         return;
-    State.MarkerText = *changed;
     // Only a book's page shows the marker; the home and collection pages take it from the next book shown.
     const std::optional<std::string> tag = Window.SelectedNodeTag();
     if (tag && *tag != HomeTag && ExtractField(*tag, '~', 2) != "0")

@@ -111,7 +111,8 @@ void TMainForm::CreateMainPanel(QWidget* client) {
     auto* pageArea = new QWidget(MainPanel);
     Browser = new WebBrowser(pageArea);
     Browser->setObjectName(QStringLiteral("WebBrowser"));
-    FindInPage = new FindBar(*Browser, pageArea);
+    FindInPage = new FindBar(
+        *Browser, [this] { return Reading.Books.IsOwn(); }, pageArea);
     auto* pageLayout = new QVBoxLayout(pageArea);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
@@ -211,6 +212,7 @@ void TMainForm::FormCreate() {
         Reading.IndexLines.Clear();
         Reading.BookmarkList.clear();
         Reading.MarkerText.clear();
+        Reading.WideMarker.clear();
 
         RegData.SetActive(true);
         const std::string path = RegData.ReadValue("Path");
@@ -340,7 +342,8 @@ void TMainForm::FormResize() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         FormResize();
-    if (PageHeld && event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+    if (PageHeld && event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed())
         QMetaObject::invokeMethod(this, &TMainForm::ShowHeldPage, Qt::QueuedConnection);
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {

@@ -6,6 +6,7 @@
 #include "reading/NavigationTree.h"
 #include "reading/PageComposer.h"
 #include "reading/ReadingState.h"
+#include "reading/TextMarker.h"
 #include "ui/browser/WebBrowser.h"
 #include "ui/widgets/Windows1252.h"
 
@@ -48,7 +49,7 @@ void PageDisplay::Show(const std::string& tag) {
         Browser.SetBodyInnerHtml(LoadingNotice);
     QApplication::processEvents();
     Browser.WriteDocument(BuildBookPage(Reading.Library(), Reading.Books, Reading.ApplicationPath, number,
-                                        Reading.MarkerText, Reading.IndexLines));
+                                        MarkerForBooks(Reading), Reading.IndexLines));
 }
 
 } // namespace mirtovan
