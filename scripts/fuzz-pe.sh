@@ -2,17 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the PE reader with libFuzzer (clang, AddressSanitizer, UndefinedBehaviorSanitizer).
 # Usage: scripts/fuzz-pe.sh [seconds]   (default 600). Builds into build-fuzz/ and keeps the corpus there.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/fuzz-common.sh"
 
-seconds=${1:-600}
-build=${MIRTOVAN_FUZZ_BUILD_DIR:-build-fuzz}
-command -v clang++ >/dev/null || { echo "fuzz-pe: clang++ is needed (apt-get install clang)" >&2; exit 1; }
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2
-
-mkdir -p "$build/seeds" "$build/corpus" "$build/crashes"
-"$build/make_fuzz_seeds" "$build/seeds"
+fuzz_build fuzz_pe_image make_fuzz_seeds
+seeds=$(fuzz_seeds pe)
+"$build/make_fuzz_seeds" "$seeds"
 # Real linker output, when the mingw tools are there, adds another layout to start from.
 if command -v x86_64-w64-mingw32-windres >/dev/null && command -v i686-w64-mingw32-ld >/dev/null; then
   scratch=$(mktemp -d)
@@ -23,8 +17,7 @@ if command -v x86_64-w64-mingw32-windres >/dev/null && command -v i686-w64-mingw
     x86_64-w64-mingw32-windres --preprocessor=cat lib.rc -O coff -o lib64.o &&
     i686-w64-mingw32-windres --preprocessor=cat lib.rc -O coff -o lib32.o &&
     x86_64-w64-mingw32-ld --dll -e 0 -o lib64.dll lib64.o && i686-w64-mingw32-ld --dll -e 0 -o lib32.dll lib32.o)
-  cp "$scratch/lib64.dll" "$scratch/lib32.dll" "$build/seeds/"
+  cp "$scratch/lib64.dll" "$scratch/lib32.dll" "$seeds/"
 fi
 
-"$build/fuzz_pe_image" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/crashes/" \
-  "$build/corpus" "$build/seeds"
+fuzz_run fuzz_pe_image pe "${1:-600}"

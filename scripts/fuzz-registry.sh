@@ -3,17 +3,10 @@
 # Fuzzes the strict registry hive parser and writer with libFuzzer (clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer). Usage: scripts/fuzz-registry.sh [seconds]   (default 600). Builds into
 # build-fuzz/ and keeps the corpus there.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/fuzz-common.sh"
 
-seconds=${1:-600}
-build=${MIRTOVAN_FUZZ_BUILD_DIR:-build-fuzz}
-command -v clang++ >/dev/null || { echo "fuzz-registry: clang++ is needed (apt-get install clang)" >&2; exit 1; }
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target fuzz_hive_document
-
-seeds="$build/registry-seeds"
-mkdir -p "$seeds" "$build/registry-corpus" "$build/registry-crashes"
+fuzz_build fuzz_hive_document
+seeds=$(fuzz_seeds registry)
 # Hives as the installer and the bookmarks write them, and the dialect's corners.
 printf '[Software]\nVelkarin%%20Solutions\\Mirtovan\\Path=/opt/mirtovan\nVelkarin%%20Solutions\\Mirtovan\\ResourceID=7\xc2\xbc\\x1aO\\x18\n' \
   >"$seeds/install.ini"
@@ -23,5 +16,4 @@ printf '\xef\xbb\xbf; comment\r\ntop=1\r\n[General]\r\nroot=" padded "\r\n[%%Gen
   >"$seeds/dialect.ini"
 printf '[Software]\nthis line has no equals sign\nOther=1\n' >"$seeds/damaged.ini"
 
-"$build/fuzz_hive_document" -max_total_time="$seconds" -print_final_stats=1 \
-  -artifact_prefix="$build/registry-crashes/" "$build/registry-corpus" "$seeds"
+fuzz_run fuzz_hive_document registry "${1:-600}"
