@@ -25,6 +25,12 @@ inline constexpr std::string_view BookListResource = "books";
 inline constexpr std::string_view ArabicBookListResource = "books_ar";
 inline constexpr std::string_view GotoExampleResource = "goto_example";
 
+// How a collection's texts are matched wherever a text is found (search, marker, find in page).
+enum class MatchingRule {
+    Original, // the original databases' own matching: Windows-1252 bytes, case aside, byte for byte as ever
+    Reader,   // imported collections: what the page shows, marks and letter forms aside (data/ReaderQuery.h)
+};
+
 class BookList {
 public:
     // The compiled list of a collection; 0 (or any id outside 1..7) has no books. Implicit, so that a bare
@@ -65,5 +71,10 @@ private:
     std::vector<std::string> ArabicTitles;
     std::string Example;
 };
+
+// The rule of a collection: a database that carries its own book list is imported and takes the reader's.
+inline MatchingRule MatchingRuleOf(const BookList& books) {
+    return books.IsOwn() ? MatchingRule::Reader : MatchingRule::Original;
+}
 
 } // namespace mirtovan

@@ -10,8 +10,8 @@ namespace mirtovan {
 namespace {
 
 // The characters of a marker: bytes in Windows-1252, characters in UTF-8.
-std::size_t CharacterCount(std::string_view marker, MarkerRule rule) {
-    if (rule == MarkerRule::NoCase)
+std::size_t CharacterCount(std::string_view marker, MatchingRule rule) {
+    if (rule == MatchingRule::Original)
         return marker.size();
     std::size_t count = 0;
     for (std::size_t i = 0; i < marker.size(); ++count)
@@ -20,15 +20,15 @@ std::size_t CharacterCount(std::string_view marker, MarkerRule rule) {
     return count;
 }
 
-bool MarkerApplies(std::string_view marker, MarkerRule rule) {
+bool MarkerApplies(std::string_view marker, MatchingRule rule) {
     return CharacterCount(TrimBlanks(marker), rule) > 2;
 }
 
 } // namespace
 
-MarkerHighlight::MarkerHighlight(std::string_view marker, MarkerRule rule)
-    : Finder(rule == MarkerRule::NoCase && MarkerApplies(marker, rule) ? marker : std::string_view()) {
-    if (rule == MarkerRule::Reader && MarkerApplies(marker, rule)) {
+MarkerHighlight::MarkerHighlight(std::string_view marker, MatchingRule rule)
+    : Finder(rule == MatchingRule::Original && MarkerApplies(marker, rule) ? marker : std::string_view()) {
+    if (rule == MatchingRule::Reader && MarkerApplies(marker, rule)) {
         Query.emplace(marker, QueryWords::WholeText);
         if (Query->Empty()) // signs and marks only: nothing to find
             Query.reset();

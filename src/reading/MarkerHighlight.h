@@ -7,6 +7,7 @@
 //   is put between the same red bold markup, the record's own text kept ("abu" marks "Ab&#363;" as it
 //   stands), never inside a tag.
 
+#include "data/BookList.h"
 #include "data/NoCaseFinder.h"
 #include "data/ReaderQuery.h"
 
@@ -17,16 +18,11 @@
 
 namespace mirtovan {
 
-enum class MarkerRule {
-    NoCase, // original collections: the marker in Windows-1252, found and written as given
-    Reader, // imported collections: the marker in UTF-8, found by the reader's matching rule
-};
-
 class MarkerHighlight {
 public:
     // Only a marker longer than 2 characters once trimmed of blanks (spaces only) highlights anything; it is
     // looked for as given, blanks included.
-    explicit MarkerHighlight(std::string_view marker, MarkerRule rule = MarkerRule::NoCase);
+    explicit MarkerHighlight(std::string_view marker, MatchingRule rule = MatchingRule::Original);
 
     bool Applies() const { return Finder.Size() > 0 || Query; }
 
@@ -39,7 +35,7 @@ public:
     std::size_t ExpectedGrowth(std::string_view text) const;
 
 private:
-    NoCaseFinder Finder; // of an empty pattern unless the marker highlights by NoCase
+    NoCaseFinder Finder; // of an empty pattern unless the marker highlights by the original rule
     std::string Highlighted;
     std::optional<ReaderQuery> Query; // the Reader rule's marker, when it highlights
 };

@@ -229,7 +229,7 @@ RecordBlockWriter::RecordBlockWriter(CollectionId collection, std::string_view a
 RecordBlockWriter::RecordBlockWriter(const CollectionInfo& collection, std::string_view applicationPath,
                                      const IndexPage& index, std::string_view marker, bool imported)
     : Collection(collection), Index(index), MarkerPicture(ResAddress(applicationPath, "marker_off_gif")),
-      Marker(marker, imported ? MarkerRule::Reader : MarkerRule::NoCase), Imported(imported) {}
+      Marker(marker, imported ? MatchingRule::Reader : MatchingRule::Original), Imported(imported) {}
 
 std::size_t RecordBlockWriter::ExpectedMarkerGrowth(std::string_view records) const {
     return Marker.ExpectedGrowth(records);

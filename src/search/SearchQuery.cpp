@@ -38,10 +38,6 @@ std::vector<std::string> SplitAtBlanks(std::string_view text) {
 
 } // namespace
 
-MatchingRule MatchingRuleOf(const BookList& books) {
-    return books.IsOwn() ? MatchingRule::Reader : MatchingRule::Original;
-}
-
 SearchQuery::SearchQuery(std::string_view typed, QueryWords words)
     : WordsValue(words), TypedValue(Trim(typed)), SingleByte(SingleByteText(TypedValue)),
       ReaderValue(TypedValue, words) {

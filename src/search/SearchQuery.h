@@ -14,14 +14,6 @@
 
 namespace mirtovan {
 
-enum class MatchingRule {
-    Original, // the search dialog's own matching, byte for byte
-    Reader,   // the reader's rule
-};
-
-// The rule a collection's records are searched by.
-MatchingRule MatchingRuleOf(const BookList& books);
-
 class SearchQuery {
 public:
     // typed is UTF-8 (bytes that are not well-formed UTF-8 are read as Windows-1252); blanks and control

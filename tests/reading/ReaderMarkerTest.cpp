@@ -12,7 +12,7 @@ using namespace mirtovan;
 namespace {
 
 std::string Marked(std::string_view body, std::string_view marker) {
-    const MarkerHighlight highlight(marker, MarkerRule::Reader);
+    const MarkerHighlight highlight(marker, MatchingRule::Reader);
     std::string out;
     highlight.AppendMarked(out, body);
     return out;
